@@ -1,0 +1,75 @@
+#include "tests/support/window_test.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include "app/window_contents.h"
+#include "toolkit/program.h"
+
+namespace testsupport {
+
+void WindowTest::SetUp() {
+  toolkit::program::ResetForTests();
+  Settle();
+  app::RegisterWindowContents();
+}
+
+void WindowTest::TearDown() {
+  toolkit::program::ResetForTests();
+  Settle();
+}
+
+void WindowTest::Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+toolkit::Window& WindowTest::Loaded(app::WindowClass windowClass) {
+  toolkit::Window* window = app::DefaultInstance::Of(windowClass).Window();
+  if (window == nullptr) throw std::logic_error("window not loaded");
+  return *window;
+}
+
+bool WindowTest::IsLoaded(app::WindowClass windowClass) {
+  return app::DefaultInstance::Of(windowClass).IsLoaded();
+}
+
+int WindowTest::LoadedCount() { return toolkit::program::LoadedWindowCount(); }
+
+void WindowTest::Click(app::WindowClass windowClass, std::string_view name) {
+  auto& control = Control<QWidget>(windowClass, name);
+  if (!control.isVisible()) throw std::logic_error("clicking a control that cannot be seen");
+  // An option button takes clicks on its circle and caption, not on the space beyond.
+  const bool isOption = qobject_cast<QRadioButton*>(&control) != nullptr;
+  const QPoint point = isOption ? QPoint(6, control.height() / 2) : control.rect().center();
+  QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void WindowTest::Type(app::WindowClass windowClass, std::string_view name, const QString& text) {
+  Click(windowClass, name);
+  if (IsLoaded(windowClass)) QTest::keyClicks(&Control<QWidget>(windowClass, name), text);
+}
+
+void WindowTest::PressTab(app::WindowClass windowClass, bool backwards) {
+  toolkit::Window& window = Loaded(windowClass);
+  QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+  QTest::keyClick(target, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+QString WindowTest::FocusedName(app::WindowClass windowClass) {
+  QWidget* focus = Loaded(windowClass).focusWidget();
+  return focus != nullptr ? focus->objectName() : QString();
+}
+
+void WindowTest::SaveScreenshot(app::WindowClass windowClass, const QString& fileName) {
+  const QString dir = QStringLiteral(MARVANE_SCREENSHOT_DIR);
+  QDir().mkpath(dir);
+  Loaded(windowClass).grab().save(dir + QLatin1Char('/') + fileName);
+}
+
+}  // namespace testsupport

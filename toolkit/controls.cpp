@@ -1,0 +1,195 @@
+#include "toolkit/controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QScrollBar>
+#include <limits>
+
+namespace toolkit {
+
+namespace {
+
+// Every role a control paints with is set on the control itself, so that nothing leaks in
+// from its frame (a group box's caption colour would otherwise reach every child).
+constexpr QPalette::ColorRole kOwnRoles[] = {QPalette::Window, QPalette::WindowText,
+                                             QPalette::Base,   QPalette::Text,
+                                             QPalette::Button, QPalette::ButtonText};
+
+QPalette OwnPalette(const QPalette& desktop) {
+  QPalette palette;
+  for (const QPalette::ColorRole role : kOwnRoles) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, role, desktop.color(group, role));
+    }
+  }
+  return palette;
+}
+
+void SetRole(QPalette& palette, QPalette::ColorRole role, Colour colour, const QPalette& desktop) {
+  if (colour != kDefaultColour) palette.setColor(role, ResolveColour(colour, desktop));
+}
+
+}  // namespace
+
+ControlInfo::ControlInfo(QWidget* self, Colour defaultBack, Colour defaultFore)
+    : self_(self), back_(defaultBack), fore_(defaultFore) {}
+
+void ControlInfo::SetBackColor(Colour colour) {
+  back_ = colour;
+  ApplyColours();
+}
+
+void ControlInfo::SetForeColor(Colour colour) {
+  fore_ = colour;
+  ApplyColours();
+}
+
+void ControlInfo::ApplyColours() {
+  const QPalette desktop = QApplication::palette();
+  QPalette palette = OwnPalette(desktop);
+  PaintColours(palette, desktop);
+  self_->setPalette(palette);
+}
+
+void ControlInfo::HandleChange(QEvent* event) {
+  if (event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
+}
+
+Label::Label(QWidget* parent) : QLabel(parent), ControlInfo(this, kDefaultColour, kDefaultColour) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);  // a caption wider than its label wraps and the label keeps its size
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+  SetAlignment(Alignment::Left);
+  ApplyColours();
+}
+
+void Label::SetAlignment(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::Left: setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
+    case Alignment::Right: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
+    case Alignment::Centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
+  }
+}
+
+void Label::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  HandleChange(event);
+}
+
+void Label::PaintColours(QPalette& palette, const QPalette& desktop) const {
+  SetRole(palette, QPalette::Window, BackColor(), desktop);
+  SetRole(palette, QPalette::WindowText, ForeColor(), desktop);
+}
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent), ControlInfo(this, kSystemWindow, kDefaultColour) {
+  setMaxLength(std::numeric_limits<int>::max());
+  setFocusPolicy(Qt::StrongFocus);
+  ApplyColours();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  HandleChange(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  // Coming back to the window is not the box getting the focus: a surgeon switching
+  // windows must not lose what was typed.
+  const Qt::FocusReason reason = event->reason();
+  if (gotFocus_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    gotFocus_();
+  }
+}
+
+void TextBox::PaintColours(QPalette& palette, const QPalette& desktop) const {
+  SetRole(palette, QPalette::Base, BackColor(), desktop);
+  SetRole(palette, QPalette::Text, ForeColor(), desktop);
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent)
+    : QPlainTextEdit(parent), ControlInfo(this, kSystemWindow, kDefaultColour) {
+  setReadOnly(true);
+  // Read-only editors let only the mouse select; the keyboard must too, for Ctrl+C.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setTabChangesFocus(true);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setFocusPolicy(Qt::StrongFocus);
+  ApplyColours();
+}
+
+void MultiLineTextBox::SetText(const QString& text) {
+  text_ = text;
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setPlainText(shown);
+}
+
+void MultiLineTextBox::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  HandleChange(event);
+}
+
+void MultiLineTextBox::PaintColours(QPalette& palette, const QPalette& desktop) const {
+  SetRole(palette, QPalette::Base, BackColor(), desktop);
+  SetRole(palette, QPalette::Text, ForeColor(), desktop);
+}
+
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent), ControlInfo(this, kDefaultColour, kDefaultColour) {
+  setAutoDefault(false);
+  setDefault(false);
+  setFocusPolicy(Qt::StrongFocus);
+  ApplyColours();
+}
+
+void CommandButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  HandleChange(event);
+}
+
+void CommandButton::PaintColours(QPalette&, const QPalette&) const {
+  // A standard push button is drawn in the button face: a stored back colour is not seen.
+}
+
+OptionButton::OptionButton(QWidget* parent)
+    : QRadioButton(parent), ControlInfo(this, kDefaultColour, kDefaultColour) {
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
+  ApplyColours();
+}
+
+void OptionButton::changeEvent(QEvent* event) {
+  QRadioButton::changeEvent(event);
+  HandleChange(event);
+}
+
+void OptionButton::PaintColours(QPalette& palette, const QPalette& desktop) const {
+  SetRole(palette, QPalette::Window, BackColor(), desktop);
+  SetRole(palette, QPalette::WindowText, ForeColor(), desktop);
+}
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent), ControlInfo(this, kDefaultColour, kDefaultColour) {
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+  setFlat(false);
+  ApplyColours();
+}
+
+void Frame::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  HandleChange(event);
+}
+
+void Frame::PaintColours(QPalette& palette, const QPalette& desktop) const {
+  SetRole(palette, QPalette::Window, BackColor(), desktop);
+  SetRole(palette, QPalette::WindowText, ForeColor(), desktop);
+}
+
+}  // namespace toolkit

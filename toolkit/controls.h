@@ -1,0 +1,137 @@
+// The five control kinds the windows are made of, on Qt widgets, with the program's colours.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "toolkit/colour.h"
+
+namespace toolkit {
+
+enum class Alignment { Left, Right, Centre };
+
+// What every control carries besides its Qt widget: its place in the tab order and the
+// program colours it was given, kept as program values so that system colours can follow
+// the desktop and so that a handler reads back exactly what was set.
+class ControlInfo {
+ public:
+  virtual ~ControlInfo() = default;
+
+  int TabIndex() const { return tabIndex_; }
+  void SetTabIndex(int index) { tabIndex_ = index; }
+  Colour BackColor() const { return back_; }
+  Colour ForeColor() const { return fore_; }
+  void SetBackColor(Colour colour);
+  void SetForeColor(Colour colour);
+  virtual bool TakesFocus() const { return false; }
+
+  // Re-resolves system colours, e.g. after the desktop palette changed.
+  void ApplyColours();
+
+ protected:
+  explicit ControlInfo(QWidget* self, Colour defaultBack, Colour defaultFore);
+  void HandleChange(QEvent* event);
+
+ private:
+  virtual void PaintColours(QPalette& palette, const QPalette& desktop) const = 0;
+
+  QWidget* self_;
+  int tabIndex_ = 0;
+  Colour back_;
+  Colour fore_;
+};
+
+class Label : public QLabel, public ControlInfo {
+ public:
+  explicit Label(QWidget* parent);
+  QString Caption() const { return text(); }
+  void SetCaption(const QString& caption) { setText(caption); }
+  void SetAlignment(Alignment alignment);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void PaintColours(QPalette& palette, const QPalette& desktop) const override;
+};
+
+class TextBox : public QLineEdit, public ControlInfo {
+ public:
+  explicit TextBox(QWidget* parent);
+  QString Text() const { return text(); }
+  // Raises the box's Change before it returns.
+  void SetText(const QString& text) { setText(text); }
+  void SetGotFocus(std::function<void()> handler) { gotFocus_ = std::move(handler); }
+  bool TakesFocus() const override { return true; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void PaintColours(QPalette& palette, const QPalette& desktop) const override;
+  std::function<void()> gotFocus_;
+};
+
+// A read-only, borderless, multi-line box without scroll bars: the user may select and copy.
+class MultiLineTextBox : public QPlainTextEdit, public ControlInfo {
+ public:
+  explicit MultiLineTextBox(QWidget* parent);
+  // The text exactly as set, line ends included (the editor itself keeps only LF).
+  QString Text() const { return text_; }
+  void SetText(const QString& text);
+  bool TakesFocus() const override { return true; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void PaintColours(QPalette& palette, const QPalette& desktop) const override;
+  QString text_;
+};
+
+class CommandButton : public QPushButton, public ControlInfo {
+ public:
+  explicit CommandButton(QWidget* parent);
+  QString Caption() const { return text(); }
+  bool TakesFocus() const override { return true; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void PaintColours(QPalette& palette, const QPalette& desktop) const override;
+};
+
+class OptionButton : public QRadioButton, public ControlInfo {
+ public:
+  explicit OptionButton(QWidget* parent);
+  QString Caption() const { return text(); }
+  bool Value() const { return isChecked(); }
+  bool TakesFocus() const override { return true; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void PaintColours(QPalette& palette, const QPalette& desktop) const override;
+};
+
+class Frame : public QGroupBox, public ControlInfo {
+ public:
+  explicit Frame(QWidget* parent);
+  QString Caption() const { return title(); }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void PaintColours(QPalette& palette, const QPalette& desktop) const override;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,132 @@
+#include "toolkit/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+
+namespace toolkit {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Window::Window(const WindowSpec& spec)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint),
+      font_(spec.font),
+      back_(spec.back),
+      fore_(spec.fore) {
+  setObjectName(ToQString(spec.name));
+  setWindowTitle(ToQString(spec.caption));
+  setFont(MakeFont(spec.font));
+  setAutoFillBackground(true);
+  resize(TwipsToPixels(spec.widthTwips), TwipsToPixels(spec.heightTwips));
+  ApplyColours();
+}
+
+void Window::ApplyColours() {
+  QPalette palette = QApplication::palette();
+  if (back_ != kDefaultColour) palette.setColor(QPalette::Window, ResolveColour(back_, palette));
+  setPalette(palette);
+}
+
+void Window::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
+}
+
+void Window::OnClick(std::string_view control, Handler handler) {
+  auto* button = findChild<QAbstractButton*>(ToQString(control));
+  if (button == nullptr) throw std::logic_error("No button " + std::string(control));
+  connect(button, &QAbstractButton::clicked, this,
+          [this, handler = std::move(handler)] { program::Dispatch([&] { handler(*this); }); });
+}
+
+void Window::OnChange(std::string_view control, Handler handler) {
+  auto& box = Get<TextBox>(control);
+  connect(&box, &QLineEdit::textChanged, this,
+          [this, handler = std::move(handler)] { program::Dispatch([&] { handler(*this); }); });
+}
+
+void Window::OnGotFocus(std::string_view control, Handler handler) {
+  Get<TextBox>(control).SetGotFocus(
+      [this, handler = std::move(handler)] { program::Dispatch([&] { handler(*this); }); });
+}
+
+std::vector<QWidget*> Window::FocusOrder() const {
+  std::vector<std::pair<int, QWidget*>> focusable;
+  for (QWidget* child : findChildren<QWidget*>()) {
+    const auto* info = dynamic_cast<const ControlInfo*>(child);
+    if (info != nullptr && info->TakesFocus()) focusable.emplace_back(info->TabIndex(), child);
+  }
+  std::stable_sort(focusable.begin(), focusable.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<QWidget*> order;
+  order.reserve(focusable.size());
+  for (const auto& entry : focusable) order.push_back(entry.second);
+  return order;
+}
+
+void Window::ApplyTabOrder() {
+  const std::vector<QWidget*> order = FocusOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Window::LoadAndShow() {
+  if (loaded_) return;
+  loaded_ = true;
+  program::WindowLoaded(this);
+  ApplyTabOrder();
+  if (load_) program::Dispatch([this] { load_(*this); });
+  if (unloaded_ || program::HasEnded()) return;
+
+  // Centred on the screen every time the window loads, title bar and border included.
+  setWindowState(Qt::WindowNoState);
+  CentreOnScreen();
+  show();
+  CentreOnScreen();  // the frame is known once the window is shown
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+  activateWindow();
+  // The first control of the tab order that can take the focus has it.
+  for (QWidget* control : FocusOrder()) {
+    if (control->isVisibleTo(this) && control->isEnabled()) {
+      control->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+}
+
+void Window::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = frameGeometry();
+  move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void Window::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  hide();
+  deleteLater();
+  if (loaded_) program::WindowUnloaded(this);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Unload();
+}
+
+}  // namespace toolkit

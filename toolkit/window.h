@@ -1,0 +1,82 @@
+// A top-level window of fixed layout in twips, its controls found by name, its event handlers.
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/colour.h"
+#include "toolkit/controls.h"
+#include "toolkit/font.h"
+
+namespace toolkit {
+
+struct WindowSpec {
+  std::string_view name;     // the window's own name, also its Qt object name
+  std::string_view caption;  // title bar
+  int widthTwips = 0;        // client area
+  int heightTwips = 0;
+  Colour back = kDefaultColour;
+  FontSpec font;
+  Colour fore = kDefaultColour;  // stored only: nothing is drawn on a window itself
+};
+
+class Window;
+using Handler = std::function<void(Window&)>;
+
+class Window : public QWidget {
+ public:
+  explicit Window(const WindowSpec& spec);
+
+  const FontSpec& WindowFont() const { return font_; }
+  Colour BackColor() const { return back_; }
+  Colour ForeColor() const { return fore_; }
+
+  // The control of this window with that name; a missing one is a program error.
+  template <class ControlType>
+  ControlType& Get(std::string_view name) const {
+    auto* control = findChild<ControlType*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (control == nullptr) {
+      throw std::logic_error("No control " + std::string(name) + " on " + objectName().toStdString());
+    }
+    return *control;
+  }
+
+  // Handlers run through the program's dispatcher and get this window.
+  void OnClick(std::string_view control, Handler handler);   // CommandButton, OptionButton
+  void OnChange(std::string_view control, Handler handler);  // TextBox
+  void OnGotFocus(std::string_view control, Handler handler);
+  void OnLoad(Handler handler) { load_ = std::move(handler); }
+
+  // Loading: the layout is built by the caller; this runs the Load handler, orders the
+  // focus by TabIndex and shows the window centred, modeless and active.
+  void LoadAndShow();
+  // Closes at once; the object goes once the running handler has returned.
+  void Unload();
+  bool IsUnloaded() const { return unloaded_; }
+
+  // Focus order by TabIndex over every control of the window.
+  void ApplyTabOrder();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ApplyColours();
+  void CentreOnScreen();
+  std::vector<QWidget*> FocusOrder() const;
+
+  FontSpec font_;
+  Colour back_;
+  Colour fore_;
+  Handler load_;
+  bool loaded_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace toolkit
