@@ -1,5 +1,8 @@
 #include "app/window_contents.h"
 
+#include "app/back_button.h"
+#include "app/navigation_bar.h"
+#include "app/standard_frame.h"
 #include "app/window_set.h"
 #include "calculators/advisor_panel.h"
 #include "calculators/lens_power_panel.h"
@@ -7,16 +10,37 @@
 
 namespace app {
 
+namespace {
+
+void Add(WindowClass windowClass, void (*build)(toolkit::Window&)) {
+  AddWindowContent(windowClass, build);
+}
+
+}  // namespace
+
 void RegisterWindowContents() {
   ClearWindowContents();
-  AddWindowContent(WindowClass::Main, calculators::BuildAdvisorPanel);
-  AddWindowContent(WindowClass::Main, calculators::BuildLensPowerPanel);
-  AddWindowContent(WindowClass::Couns, guidance::BuildCounsellingContent);
-  AddWindowContent(WindowClass::Invest, guidance::BuildInvestigationsContent);
-  AddWindowContent(WindowClass::Aphakia, guidance::BuildAphakicGlassesContent);
-  AddWindowContent(WindowClass::Contact, guidance::BuildContactLensContent);
-  AddWindowContent(WindowClass::Iol, guidance::BuildIntraocularLensContent);
-  AddWindowContent(WindowClass::Ambly, guidance::BuildAntiAmblyopiaContent);
+  // Built bottom first: the bands lie below everything, "Back" above everything.
+  for (WindowClass windowClass : kAllWindowClasses) {
+    AddWindowContent(windowClass, [windowClass](toolkit::Window& window) {
+      BuildStandardFrame(window, windowClass);
+    });
+  }
+  Add(WindowClass::Main, BuildNavigationBar);
+  Add(WindowClass::Main, calculators::BuildAdvisorPanel);
+  Add(WindowClass::Main, calculators::BuildLensPowerPanel);
+  Add(WindowClass::Couns, guidance::BuildCounsellingContent);
+  Add(WindowClass::Invest, guidance::BuildInvestigationsContent);
+  Add(WindowClass::Aphakia, guidance::BuildAphakicGlassesContent);
+  Add(WindowClass::Contact, guidance::BuildContactLensContent);
+  Add(WindowClass::Iol, guidance::BuildIntraocularLensContent);
+  Add(WindowClass::Ambly, guidance::BuildAntiAmblyopiaContent);
+  for (WindowClass windowClass : kAllWindowClasses) {
+    if (windowClass == WindowClass::Main) continue;
+    AddWindowContent(windowClass, [windowClass](toolkit::Window& window) {
+      BuildBackButton(window, windowClass);
+    });
+  }
 }
 
 }  // namespace app

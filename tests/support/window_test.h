@@ -6,11 +6,15 @@
 
 #include <QString>
 #include <QTest>
+#include <ostream>
 #include <string_view>
 
 #include "app/window_set.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
+
+// Lets test failures print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace testsupport {
 
