@@ -8,7 +8,7 @@ BUILD ?= build
 endif
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run bench clean
 
 all: build
 
@@ -26,6 +26,9 @@ test: build
 
 run: build
 	@$(BUILD)/app/marvane
+
+bench: build
+	@BUILD=$(BUILD) scripts/benchmark-startup
 
 clean:
 	rm -rf build build-sanitize

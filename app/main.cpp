@@ -1,5 +1,6 @@
 // Starts the program: Main alone, centred; then the event loop until the program ends.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/window_contents.h"
 #include "app/window_set.h"
@@ -15,5 +16,9 @@ int main(int argc, char* argv[]) {
   app::RegisterWindowContents();
   toolkit::program::Dispatch([] { app::OpenWindow(app::WindowClass::Main); });
   if (toolkit::program::HasEnded()) return 1;
+#ifdef MARVANE_QUIT_WHEN_IDLE
+  // Only in the start-up benchmark's build: stop once Main is up and nothing is pending.
+  QTimer::singleShot(0, &application, &QApplication::quit);
+#endif
   return QApplication::exec();
 }
