@@ -4,12 +4,15 @@
 
 #include "app/window_contents.h"
 #include "app/window_set.h"
+#include "resources/version_info.h"
 #include "toolkit/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Project_kelvo"));
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  // The product name is also the caption of the run-time error box.
+  QApplication::setApplicationName(QString::fromUtf8(resources::kProductName.data(), resources::kProductName.size()));
+  QApplication::setApplicationVersion(QString::fromUtf8(resources::kVersionText.data(), resources::kVersionText.size()));
+  QGuiApplication::setDesktopFileName(QStringLiteral("marvane"));
   // The program decides when it ends: at "Quit", or when its last window is unloaded.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "resources/eye_icon.h"
 #include "toolkit/program.h"
 
 namespace app {
@@ -68,6 +69,8 @@ void DefaultInstance::SetVisible() {
   }
   const WindowClassSpec& spec = SpecOf(class_);
   auto* window = new toolkit::Window(spec.window);
+  // Contact alone sets no icon of its own.
+  if (spec.hasIcon) window->setWindowIcon(resources::EyeIcon());
   window_ = window;
   for (const ContentBuilder& build : Contents()[class_]) build(*window);
   window->LoadAndShow();

@@ -169,3 +169,20 @@ TEST_F(WindowSetTest, AnErrorEscapingAHandlerShowsTheErrorBoxAndEndsTheProgram) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowSetTest, EveryWindowButContactShowsTheEyeIcon) {
+  for (WindowClass windowClass : app::kAllWindowClasses) {
+    app::OpenWindow(windowClass);
+    const QIcon icon = Loaded(windowClass).windowIcon();
+    const bool ownIcon = !icon.availableSizes().isEmpty();
+    EXPECT_EQ(ownIcon, windowClass != WindowClass::Contact) << app::SpecOf(windowClass).window.name;
+    if (ownIcon) {
+      EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+      EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    }
+  }
+}
+
+}  // namespace

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 
+#include "resources/version_info.h"
+
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Project_kelvo"));
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  QApplication::setApplicationName(QString::fromUtf8(resources::kProductName.data(), resources::kProductName.size()));
+  QApplication::setApplicationVersion(QString::fromUtf8(resources::kVersionText.data(), resources::kVersionText.size()));
   QApplication::setQuitOnLastWindowClosed(false);
   return RUN_ALL_TESTS();
 }
