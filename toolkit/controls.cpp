@@ -160,6 +160,8 @@ void CommandButton::PaintColours(QPalette&, const QPalette&) const {
 
 OptionButton::OptionButton(QWidget* parent)
     : QRadioButton(parent), ControlInfo(this, kDefaultColour, kDefaultColour) {
+  // A radio button fills from the button role by default; its back colour is a window colour.
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   ApplyColours();
