@@ -1,4 +1,5 @@
-// The lens power calculator: Main's right panel, the method choice and its two panels.
+// The lens power calculator: Main's right panel, the method choice and its two panels, the
+// SRK II power with the age under-correction and the power from the axial length alone.
 #pragma once
 
 #include "toolkit/window.h"

@@ -153,9 +153,10 @@ TEST_F(NavigationTest, ClosingEveryWindowWithItsCloseBoxEndsTheProgram) {
   EXPECT_TRUE(toolkit::program::HasEnded());
 }
 
+// Tab stops once in each option group, on its selected (or last focused) option, as the
+// desktop's option groups do; the arrow keys move within the group.
 TEST_F(NavigationTest, TabWalksMainInItsOwnOrderWithNoMethodChosen) {
-  const QString expected[] = {"Option1",  "Option2",  "Option3",  "Option4",  "Option5",
-                              "Option6",  "Command1", "Command2", "Option7",  "Option8",
+  const QString expected[] = {"Option1",  "Option4",  "Command1", "Command2", "Option7",
                               "Command5", "Command6", "Command7", "Command8", "Command9",
                               "Command10", "Command11", "Option1"};
   EXPECT_EQ(FocusedName(WindowClass::Main), expected[0]);

@@ -40,7 +40,16 @@ bool WindowTest::IsLoaded(app::WindowClass windowClass) {
 
 int WindowTest::LoadedCount() { return toolkit::program::LoadedWindowCount(); }
 
+void WindowTest::Activate(app::WindowClass windowClass) {
+  toolkit::Window& window = Loaded(windowClass);
+  if (QApplication::activeWindow() == &window) return;
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) throw std::logic_error("window would not activate");
+}
+
 void WindowTest::Click(app::WindowClass windowClass, std::string_view name) {
+  // A person's click first brings its window to the front and makes it active.
+  Activate(windowClass);
   auto& control = Control<QWidget>(windowClass, name);
   if (!control.isVisible()) throw std::logic_error("clicking a control that cannot be seen");
   // An option button takes clicks on its circle and caption, not on the space beyond.
@@ -55,6 +64,7 @@ void WindowTest::Type(app::WindowClass windowClass, std::string_view name, const
 }
 
 void WindowTest::PressTab(app::WindowClass windowClass, bool backwards) {
+  Activate(windowClass);
   toolkit::Window& window = Loaded(windowClass);
   QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
   QTest::keyClick(target, backwards ? Qt::Key_Backtab : Qt::Key_Tab,

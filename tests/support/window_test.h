@@ -33,6 +33,8 @@ class WindowTest : public ::testing::Test {
     return Loaded(windowClass).Get<ControlType>(name);
   }
 
+  // Makes the window the active one, as a click on it or on its title bar would.
+  static void Activate(app::WindowClass windowClass);
   // A real mouse click in the middle of the control.
   static void Click(app::WindowClass windowClass, std::string_view name);
   // Focus the box as a click does, then type the text key by key.
