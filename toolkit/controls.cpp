@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <limits>
 
 namespace toolkit {
@@ -154,6 +157,18 @@ void CommandButton::changeEvent(QEvent* event) {
   HandleChange(event);
 }
 
+void CommandButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
 void CommandButton::PaintColours(QPalette&, const QPalette&) const {
   // A standard push button is drawn in the button face: a stored back colour is not seen.
 }
@@ -187,6 +202,24 @@ Frame::Frame(QWidget* parent) : QGroupBox(parent), ControlInfo(this, kDefaultCol
 void Frame::changeEvent(QEvent* event) {
   QGroupBox::changeEvent(event);
   HandleChange(event);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QString caption = title();
+  const QFontMetrics metrics(font());
+  const int lineY = caption.isEmpty() ? 0 : metrics.height() / 2;
+  const QRect border = rect().adjusted(0, lineY, -1, -1);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(border.adjusted(0, 0, -1, -1));
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(border.adjusted(1, 1, 0, 0));
+  if (caption.isEmpty()) return;
+  const int indent = metrics.averageCharWidth();
+  const QRect captionArea(indent, 0, metrics.horizontalAdvance(caption) + indent / 2, metrics.height());
+  painter.fillRect(captionArea, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }
 
 void Frame::PaintColours(QPalette& palette, const QPalette& desktop) const {

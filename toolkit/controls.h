@@ -103,6 +103,8 @@ class CommandButton : public QPushButton, public ControlInfo {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // A caption wider than the button wraps onto further lines rather than being cut.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;
@@ -129,6 +131,9 @@ class Frame : public QGroupBox, public ControlInfo {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // A plain etched border with the caption on its top line, inside filled with the frame's
+  // own back colour and nothing else.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;
