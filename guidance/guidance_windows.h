@@ -1,4 +1,5 @@
-// What the six guidance windows hold inside their frame, besides "Back".
+// What the six guidance windows hold inside their frame, besides "Back": a captioned frame with
+// its fixed text on five of them, the age options and the occlusion regimen on Ambly.
 #pragma once
 
 #include "toolkit/window.h"

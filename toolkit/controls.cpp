@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -133,6 +134,15 @@ void MultiLineTextBox::SetText(const QString& text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   setPlainText(shown);
 }
+
+// Selectable text makes Qt offer the box to the desktop's input method, whose composed
+// characters (dead keys, compose, IMEs) would then be inserted: a locked box takes none.
+QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled) return false;
+  return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
 
 void MultiLineTextBox::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);

@@ -86,9 +86,11 @@ class MultiLineTextBox : public QPlainTextEdit, public ControlInfo {
   QString Text() const { return text_; }
   void SetText(const QString& text);
   bool TakesFocus() const override { return true; }
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  protected:
   void changeEvent(QEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;

@@ -1,1 +1,0 @@
-#include "tests/support/window_test.h"
