@@ -74,7 +74,7 @@ const std::map<WindowClass, std::vector<BandPlace>>& BandPlaces() {
 
 ControlRow RowFor(const BandPlace& place, WindowClass windowClass) {
   // Iol alone has a fixed blue frame; elsewhere the frame follows the desktop's highlight.
-  const Colour back = windowClass == WindowClass::Iol ? Colour{0x00FF0000} : kSystemHighlight;
+  const Colour back = windowClass == WindowClass::Iol ? toolkit::kBlue : kSystemHighlight;
   ControlRow row{Kind::Label, place.name, place.left, place.top, place.width, place.height, {}};
   row.back = back;
   row.tabIndex = place.tabIndex;

@@ -14,7 +14,7 @@ namespace {
 using toolkit::FontSpec;
 using toolkit::kArialUnicode;
 
-constexpr toolkit::Colour kWhite = 0x00FFFFFF;
+using toolkit::kWhite;
 
 const std::map<WindowClass, WindowClassSpec>& Specs() {
   static const std::map<WindowClass, WindowClassSpec> specs = {

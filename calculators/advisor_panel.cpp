@@ -40,10 +40,10 @@ constexpr std::array kEyeOptions = {
     std::pair{std::string_view{"Option6"}, rules::Eye::Both},
 };
 
-constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kNavy = 0x00800000;
-constexpr Colour kGreen = 0x00008000;
+using toolkit::kBlack;
+using toolkit::kGreen;
+using toolkit::kNavy;
+using toolkit::kWhite;
 
 constexpr FontSpec kPanelCaptionFont{kArialUnicode, 14.25, true};
 constexpr FontSpec kGroupFont{kArialUnicode, 9.75, true};

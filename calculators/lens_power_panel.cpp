@@ -30,9 +30,9 @@ constexpr FontSpec kBold975{toolkit::kArialUnicode, 9.75, true};
 constexpr FontSpec kBold12{toolkit::kArialUnicode, 12, true};
 constexpr FontSpec kBold1425{toolkit::kArialUnicode, 14.25, true};
 
-constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kNavy = 0x00800000;
-constexpr Colour kGreen = 0x00008000;
+using toolkit::kGreen;
+using toolkit::kNavy;
+using toolkit::kWhite;
 constexpr Colour kBrightGreen = 0x0000C000;
 
 constexpr std::string_view kCalculateCaption = "Calculate IOL POWER";

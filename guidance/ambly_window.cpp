@@ -26,9 +26,9 @@ constexpr std::string_view kAgeFrame = "Frame2";
 constexpr std::string_view kBetterEyeLabel = "Label1";
 constexpr std::string_view kWorseEyeLabel = "Label2";
 
-constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kRegimenColour = 0x00C00000;
-constexpr Colour kAdviceColour = 0x00800000;
+using toolkit::kWhite;
+constexpr Colour kRegimenColour = toolkit::kDarkBlue;
+constexpr Colour kAdviceColour = toolkit::kNavy;
 
 constexpr FontSpec kTreatmentCaptionFont{kArialUnicode, 15.75, true};
 constexpr FontSpec kAgeCaptionFont{kArialUnicode, 12, true};

@@ -19,9 +19,9 @@ using toolkit::kDefaultColour;
 using toolkit::kSystemMenu;
 using toolkit::kSystemWindow;
 
-constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kBlue = 0x00FF0000;
-constexpr Colour kDarkBlue = 0x00C00000;
+using toolkit::kBlue;
+using toolkit::kDarkBlue;
+using toolkit::kWhite;
 
 constexpr FontSpec kSmallCaptionFont{kArialUnicode, 14.25, true};
 constexpr FontSpec kLargeCaptionFont{kArialUnicode, 15.75, true};

@@ -9,6 +9,14 @@ namespace toolkit {
 
 using Colour = std::uint32_t;
 
+// The fixed colours the layouts use.
+inline constexpr Colour kWhite = 0x00FFFFFF;
+inline constexpr Colour kBlack = 0x00000000;
+inline constexpr Colour kNavy = 0x00800000;
+inline constexpr Colour kDarkBlue = 0x00C00000;
+inline constexpr Colour kBlue = 0x00FF0000;
+inline constexpr Colour kGreen = 0x00008000;
+
 inline constexpr Colour kSystemMenu = 0x80000004;
 inline constexpr Colour kSystemWindow = 0x80000005;
 inline constexpr Colour kSystemHighlight = 0x8000000D;
