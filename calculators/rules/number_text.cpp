@@ -1,5 +1,6 @@
 #include "rules/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -41,6 +42,19 @@ ScannedNumber ScanNumber(std::string_view text, std::size_t begin) {
   return scanned;
 }
 
+// WriteNumber writes the largest doubles as 1.79769313486232 x 10^308 in full, a number just
+// above the largest double, where nearest rounding gives infinity. It must read back as the
+// largest double, so a number only overflows from 1.797693134862325 x 10^308 on, the first
+// that no longer rounds to that text at 15 digits.
+bool RoundsToLargestDouble(std::string_view number) {
+  if (number.front() == '-') {
+    number.remove_prefix(1);
+  }
+  number.remove_prefix(std::min(number.find_first_not_of('0'), number.size()));
+  const std::size_t wholeDigits = std::min(number.find('.'), number.size());
+  return wholeDigits == 309 && number.substr(0, 16) < "1797693134862325";
+}
+
 // Converts a text that ScanNumber accepted whole. from_chars ignores the locale, rounds to
 // the nearest double, and leaves the value untouched when it is out of range; such a number
 // overflowed if it has a whole part, and underflowed otherwise.
@@ -50,7 +64,11 @@ double ConvertScanned(std::string_view number, bool hasWholePart) {
       std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
   if (result.ec == std::errc::result_out_of_range) {
     const bool negative = number.front() == '-';
-    const double magnitude = hasWholePart ? std::numeric_limits<double>::infinity() : 0.0;
+    double magnitude = 0.0;
+    if (hasWholePart) {
+      magnitude = RoundsToLargestDouble(number) ? std::numeric_limits<double>::max()
+                                                : std::numeric_limits<double>::infinity();
+    }
     return negative ? -magnitude : magnitude;
   }
   return value;

@@ -22,7 +22,9 @@ public:
 // The number at the start of the text: leading blanks or tabs, an optional "-", then digits
 // holding at most one "."; it ends at the first character that cannot continue it. A text
 // that does not begin so reads 0. Beyond the range of a double: +-infinity when the number
-// has a non-zero whole part, +-0 otherwise. Never fails.
+// has a non-zero whole part, +-0 otherwise; but the text WriteNumber writes for the largest
+// doubles (1.79769313486232 x 10^308, just past the largest double) reads back as the largest
+// double. Never fails.
 double ReadLeadingNumber(std::string_view text);
 
 // The number that the whole text stands for, in the form that WriteNumber writes ("-"?,
