@@ -31,7 +31,7 @@ bench: build
 	@BUILD=$(BUILD) scripts/benchmark-startup
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz
 
 # The number-text fuzzer: libFuzzer with the address and undefined-behaviour sanitizers, built
 # with clang apart from the ordinary build. It runs over a copy of tests/fuzz/corpus kept in
