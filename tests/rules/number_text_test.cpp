@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "number_text_checks.h"
+#include "tests/fuzz/number_text_properties.h"
 #include "rules/number_text.h"
 
 namespace rules_test {
@@ -17,70 +18,22 @@ namespace {
 
 TEST(NumberText, LiteralCases) { CheckNumberTextCases(); }
 
-// Sign, significant digits (no zeros at either end) and the power of ten of the first one.
-struct Decimal {
-  bool negative = false;
-  std::string digits;
-  int exponent = 0;
-  bool operator==(const Decimal&) const = default;
-};
-
-Decimal Normalised(bool negative, std::string digits, int exponent) {
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) {
-    return {};
-  }
-  exponent -= static_cast<int>(first);
-  digits.erase(0, first);
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return {negative, digits, exponent};
-}
-
-Decimal FromPositional(std::string_view text) {
-  const bool negative = !text.empty() && text.front() == '-';
-  if (negative) {
-    text.remove_prefix(1);
-  }
-  const std::size_t point = std::min(text.find('.'), text.size());
-  std::string digits(text.substr(0, point));
-  if (point < text.size()) {
-    digits += text.substr(point + 1);
-  }
-  return Normalised(negative, digits, static_cast<int>(point) - 1);
-}
-
-// printf's own rounding to 15 significant digits, as the reference.
-Decimal FromPrintf(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.14e", value);
-  const char* mark = std::strchr(text, 'e');
-  std::string digits;
-  for (const char* c = text; c != mark; ++c) {
-    if (*c >= '0' && *c <= '9') {
-      digits.push_back(*c);
-    }
-  }
-  return Normalised(text[0] == '-', digits, std::atoi(mark + 1));
-}
-
 TEST(NumberText, RandomDoublesRoundTrip) {
   ASSERT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr)) << "printf and strtod are the reference";
   const std::uint64_t seed = TestSeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
-  // Positional, no zeros that say nothing, no lone point, no "-0".
-  const std::regex writtenForm(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
-
   int failures = 0;
   for (const RoundTrip& trip : RunRoundTrips(RandomDoubles(seed, 100'000))) {
     char value[40];
     std::snprintf(value, sizeof value, "%.17g", trip.value);
     const double nearest = std::strtod(trip.written.c_str(), nullptr);
-    const bool ok = std::regex_match(trip.written, writtenForm) && trip.written != "-0" &&
-                    FromPositional(trip.written) == FromPrintf(trip.value) &&
-                    SameDouble(nearest, trip.readStrict) && SameDouble(nearest, trip.readLeading) &&
+    // The written form and its 15-digit rounding are judged as the fuzzer judges them.
+    const std::string writtenFault = number_text_fuzz::WrittenTextFault(trip.value, trip.written);
+    const bool ok = writtenFault.empty() && SameDouble(nearest, trip.readStrict) &&
+                    SameDouble(nearest, trip.readLeading) &&
                     rules::WriteNumber(trip.readStrict) == trip.written;
     if (!ok) {
-      ADD_FAILURE() << "value " << value << " written \"" << trip.written << "\" read back strict "
+      ADD_FAILURE() << writtenFault << " value " << value << " written \"" << trip.written << "\" read back strict "
                     << trip.readStrict << ", leading " << trip.readLeading << ", nearest "
                     << nearest;
       if (++failures == 10) {
