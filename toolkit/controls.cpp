@@ -55,10 +55,6 @@ void ControlInfo::ApplyColours() {
   self_->setPalette(palette);
 }
 
-void ControlInfo::HandleChange(QEvent* event) {
-  if (event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
-}
-
 Label::Label(QWidget* parent) : QLabel(parent), ControlInfo(this, kDefaultColour, kDefaultColour) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);  // a caption wider than its label wraps and the label keeps its size
@@ -76,11 +72,6 @@ void Label::SetAlignment(Alignment alignment) {
   }
 }
 
-void Label::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  HandleChange(event);
-}
-
 void Label::PaintColours(QPalette& palette, const QPalette& desktop) const {
   SetRole(palette, QPalette::Window, BackColor(), desktop);
   SetRole(palette, QPalette::WindowText, ForeColor(), desktop);
@@ -91,11 +82,6 @@ TextBox::TextBox(QWidget* parent)
   setMaxLength(std::numeric_limits<int>::max());
   setFocusPolicy(Qt::StrongFocus);
   ApplyColours();
-}
-
-void TextBox::changeEvent(QEvent* event) {
-  QLineEdit::changeEvent(event);
-  HandleChange(event);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
@@ -144,11 +130,6 @@ QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
 
-void MultiLineTextBox::changeEvent(QEvent* event) {
-  QPlainTextEdit::changeEvent(event);
-  HandleChange(event);
-}
-
 void MultiLineTextBox::PaintColours(QPalette& palette, const QPalette& desktop) const {
   SetRole(palette, QPalette::Base, BackColor(), desktop);
   SetRole(palette, QPalette::Text, ForeColor(), desktop);
@@ -160,11 +141,6 @@ CommandButton::CommandButton(QWidget* parent)
   setDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   ApplyColours();
-}
-
-void CommandButton::changeEvent(QEvent* event) {
-  QPushButton::changeEvent(event);
-  HandleChange(event);
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {
@@ -192,11 +168,6 @@ OptionButton::OptionButton(QWidget* parent)
   ApplyColours();
 }
 
-void OptionButton::changeEvent(QEvent* event) {
-  QRadioButton::changeEvent(event);
-  HandleChange(event);
-}
-
 void OptionButton::PaintColours(QPalette& palette, const QPalette& desktop) const {
   SetRole(palette, QPalette::Window, BackColor(), desktop);
   SetRole(palette, QPalette::WindowText, ForeColor(), desktop);
@@ -207,11 +178,6 @@ Frame::Frame(QWidget* parent) : QGroupBox(parent), ControlInfo(this, kDefaultCol
   setFocusPolicy(Qt::NoFocus);
   setFlat(false);
   ApplyColours();
-}
-
-void Frame::changeEvent(QEvent* event) {
-  QGroupBox::changeEvent(event);
-  HandleChange(event);
 }
 
 void Frame::paintEvent(QPaintEvent*) {

@@ -35,7 +35,6 @@ class ControlInfo {
 
  protected:
   explicit ControlInfo(QWidget* self, Colour defaultBack, Colour defaultFore);
-  void HandleChange(QEvent* event);
 
  private:
   virtual void PaintColours(QPalette& palette, const QPalette& desktop) const = 0;
@@ -53,9 +52,6 @@ class Label : public QLabel, public ControlInfo {
   void SetCaption(const QString& caption) { setText(caption); }
   void SetAlignment(Alignment alignment);
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;
 };
@@ -70,7 +66,6 @@ class TextBox : public QLineEdit, public ControlInfo {
   bool TakesFocus() const override { return true; }
 
  protected:
-  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
@@ -89,7 +84,6 @@ class MultiLineTextBox : public QPlainTextEdit, public ControlInfo {
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  protected:
-  void changeEvent(QEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
@@ -104,7 +98,6 @@ class CommandButton : public QPushButton, public ControlInfo {
   bool TakesFocus() const override { return true; }
 
  protected:
-  void changeEvent(QEvent* event) override;
   // A caption wider than the button wraps onto further lines rather than being cut.
   void paintEvent(QPaintEvent* event) override;
 
@@ -119,9 +112,6 @@ class OptionButton : public QRadioButton, public ControlInfo {
   bool Value() const { return isChecked(); }
   bool TakesFocus() const override { return true; }
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;
 };
@@ -132,7 +122,6 @@ class Frame : public QGroupBox, public ControlInfo {
   QString Caption() const { return title(); }
 
  protected:
-  void changeEvent(QEvent* event) override;
   // A plain etched border with the caption on its top line, inside filled with the frame's
   // own back colour and nothing else.
   void paintEvent(QPaintEvent* event) override;

@@ -42,9 +42,16 @@ void Window::ApplyColours() {
   setPalette(palette);
 }
 
-void Window::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
+bool Window::event(QEvent* event) {
+  // Only windows hear that the desktop's palette changed: system colours are resolved anew
+  // on the window and on every control in it.
+  if (event->type() == QEvent::ApplicationPaletteChange) {
+    ApplyColours();
+    for (QWidget* child : findChildren<QWidget*>()) {
+      if (auto* control = dynamic_cast<ControlInfo*>(child)) control->ApplyColours();
+    }
+  }
+  return QWidget::event(event);
 }
 
 void Window::OnClick(std::string_view control, Handler handler) {
