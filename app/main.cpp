@@ -5,13 +5,14 @@
 #include "app/window_contents.h"
 #include "app/window_set.h"
 #include "resources/version_info.h"
+#include "toolkit/text.h"
 #include "toolkit/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The product name is also the caption of the run-time error box.
-  QApplication::setApplicationName(QString::fromUtf8(resources::kProductName.data(), resources::kProductName.size()));
-  QApplication::setApplicationVersion(QString::fromUtf8(resources::kVersionText.data(), resources::kVersionText.size()));
+  QApplication::setApplicationName(toolkit::ToQString(resources::kProductName));
+  QApplication::setApplicationVersion(toolkit::ToQString(resources::kVersionText));
   QGuiApplication::setDesktopFileName(QStringLiteral("marvane"));
   // The program decides when it ends: at "Quit", or when its last window is unloaded.
   QApplication::setQuitOnLastWindowClosed(false);

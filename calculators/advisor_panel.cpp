@@ -7,11 +7,13 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/layout.h"
+#include "toolkit/text.h"
 
 namespace calculators {
 
 namespace {
 
+using toolkit::ToQString;
 using toolkit::Alignment;
 using toolkit::Colour;
 using toolkit::ControlRow;
@@ -97,10 +99,6 @@ constexpr ControlRow kEyeRows[] = {
     {Kind::OptionButton, "Option6", 3840, 240, 1455, 375, "Both Eyes", kOptionFont,
      toolkit::kSystemWindow, kDefaultColour, 11},
 };
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <class Value, std::size_t kCount>
 std::optional<Value> SelectedOf(

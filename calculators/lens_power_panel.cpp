@@ -10,11 +10,13 @@
 #include "rules/number_text.h"
 #include "rules/srk2_power.h"
 #include "toolkit/layout.h"
+#include "toolkit/text.h"
 
 namespace calculators {
 
 namespace {
 
+using toolkit::ToQString;
 using toolkit::Alignment;
 using toolkit::Colour;
 using toolkit::ControlRow;
@@ -114,10 +116,6 @@ constexpr ControlRow kFrame10Rows[] = {
      kDefaultColour, 40},
     {Kind::Label, "Label14", 360, 3120, 3375, 1335, "", kBold825, kWhite, kGreen, 34},
 };
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string BoxText(const toolkit::Window& main, std::string_view box) {
   return main.Get<toolkit::TextBox>(box).Text().toStdString();

@@ -7,11 +7,13 @@
 #include "guidance/guidance_windows.h"
 #include "toolkit/controls.h"
 #include "toolkit/layout.h"
+#include "toolkit/text.h"
 
 namespace guidance {
 
 namespace {
 
+using toolkit::ToQString;
 using toolkit::Colour;
 using toolkit::ControlRow;
 using toolkit::FontSpec;
@@ -71,10 +73,6 @@ constexpr ControlRow kAgeRows[] = {
     {Kind::OptionButton, "Option7", 120, 2760, 2400, 255, "More than 6 Years", kOptionFont, kWhite,
      kDefaultColour, 8},
 };
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

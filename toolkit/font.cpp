@@ -1,5 +1,7 @@
 #include "toolkit/font.h"
 
+#include "toolkit/text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,7 @@ namespace toolkit {
 QFont MakeFont(const FontSpec& spec) {
   QFont font;
   // Font matching walks the list, so no font database query is needed at start-up.
-  font.setFamilies({QString::fromUtf8(spec.face.data(), static_cast<qsizetype>(spec.face.size())),
+  font.setFamilies({ToQString(spec.face),
                     QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                     QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
   font.setPointSizeF(spec.points);

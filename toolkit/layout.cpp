@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "toolkit/text.h"
 #include "toolkit/twips.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <class Control>
 Control* Make(QWidget& container, const ControlRow& row) {

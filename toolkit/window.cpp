@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "toolkit/program.h"
+#include "toolkit/text.h"
 #include "toolkit/twips.h"
 
 namespace toolkit {
-
-namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 Window::Window(const WindowSpec& spec)
     : QWidget(nullptr,

@@ -12,6 +12,7 @@
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
+#include "toolkit/text.h"
 
 namespace toolkit {
 
@@ -39,7 +40,7 @@ class Window : public QWidget {
   // The control of this window with that name; a missing one is a program error.
   template <class ControlType>
   ControlType& Get(std::string_view name) const {
-    auto* control = findChild<ControlType*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* control = findChild<ControlType*>(ToQString(name));
     if (control == nullptr) {
       throw std::logic_error("No control " + std::string(name) + " on " + objectName().toStdString());
     }

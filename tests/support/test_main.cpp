@@ -4,13 +4,14 @@
 #include <QApplication>
 
 #include "resources/version_info.h"
+#include "toolkit/text.h"
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(resources::kProductName.data(), resources::kProductName.size()));
-  QApplication::setApplicationVersion(QString::fromUtf8(resources::kVersionText.data(), resources::kVersionText.size()));
+  QApplication::setApplicationName(toolkit::ToQString(resources::kProductName));
+  QApplication::setApplicationVersion(toolkit::ToQString(resources::kVersionText));
   QApplication::setQuitOnLastWindowClosed(false);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,13 @@
+// The program keeps its texts as UTF-8; Qt's widgets take QString.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace toolkit {
+
+inline QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace toolkit
