@@ -28,16 +28,19 @@ constexpr FontSpec kLargeCaptionFont{kArialUnicode, 15.75, true};
 constexpr FontSpec kTextFont{kArialUnicode, 12, true};
 
 // The frame in the window, and the text box in the frame. The frame's caption keeps the
-// default caption colour; the box's design text is the guidance text.
+// default caption colour; the box's design text is the guidance text. A box keeps its
+// selection drawn after the focus has left it, unless it hides it as text boxes usually do.
 struct TextWindowLayout {
   ControlRow frame;
   ControlRow text;
+  bool hidesSelection = false;
 };
 
 void BuildTextWindow(toolkit::Window& window, const TextWindowLayout& layout) {
   toolkit::BuildControls(window, window, std::span(&layout.frame, 1));
   toolkit::BuildControls(window, window.Get<toolkit::Frame>(layout.frame.name),
                          std::span(&layout.text, 1));
+  window.Get<toolkit::MultiLineTextBox>(layout.text.name).SetHideSelection(layout.hidesSelection);
 }
 
 // kind, name, left, top, width, height, caption or text, font, back, fore, tab index
@@ -79,6 +82,7 @@ const TextWindowLayout& ContactLensLayout() {
        kDefaultColour, 0},
       {Kind::MultiLineTextBox, "Text1", 360, 720, 9135, 3495, kContactLensText, kTextFont, kWhite,
        kBlue, 1},
+      true,
   };
   return layout;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -82,6 +83,20 @@ TextBox::TextBox(QWidget* parent)
   setMaxLength(std::numeric_limits<int>::max());
   setFocusPolicy(Qt::StrongFocus);
   ApplyColours();
+  connect(this, &QLineEdit::textChanged, this, [this] { RaiseChange(); });
+}
+
+void TextBox::SetText(const QString& text) {
+  // Qt says nothing when the text stays the same; the program's Change runs all the same.
+  if (text == this->text()) {
+    RaiseChange();
+  } else {
+    setText(text);
+  }
+}
+
+void TextBox::RaiseChange() {
+  if (change_) change_();
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
@@ -130,9 +145,21 @@ QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
 
+void MultiLineTextBox::SetHideSelection(bool hide) {
+  hideSelection_ = hide;
+  ApplyColours();
+}
+
 void MultiLineTextBox::PaintColours(QPalette& palette, const QPalette& desktop) const {
   SetRole(palette, QPalette::Base, BackColor(), desktop);
   SetRole(palette, QPalette::Text, ForeColor(), desktop);
+  // A box without the focus draws its selection in the inactive colours: painting them as the
+  // box's own background and text keeps the selection but shows none of it.
+  if (hideSelection_) {
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
+  }
 }
 
 CommandButton::CommandButton(QWidget* parent)
@@ -153,6 +180,17 @@ void CommandButton::paintEvent(QPaintEvent*) {
   const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
   painter.setPen(palette().color(QPalette::ButtonText));
   painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (enter && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::PaintColours(QPalette&, const QPalette&) const {

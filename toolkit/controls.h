@@ -60,8 +60,10 @@ class TextBox : public QLineEdit, public ControlInfo {
  public:
   explicit TextBox(QWidget* parent);
   QString Text() const { return text(); }
-  // Raises the box's Change before it returns.
-  void SetText(const QString& text) { setText(text); }
+  // Raises the box's Change before it returns, also when the text stays the same: what a
+  // handler derives from the box must be formed again from what stands on the screen now.
+  void SetText(const QString& text);
+  void SetChange(std::function<void()> handler) { change_ = std::move(handler); }
   void SetGotFocus(std::function<void()> handler) { gotFocus_ = std::move(handler); }
   bool TakesFocus() const override { return true; }
 
@@ -70,6 +72,8 @@ class TextBox : public QLineEdit, public ControlInfo {
 
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;
+  void RaiseChange();
+  std::function<void()> change_;
   std::function<void()> gotFocus_;
 };
 
@@ -80,6 +84,10 @@ class MultiLineTextBox : public QPlainTextEdit, public ControlInfo {
   // The text exactly as set, line ends included (the editor itself keeps only LF).
   QString Text() const { return text_; }
   void SetText(const QString& text);
+  // Whether a selection stays drawn while the box does not have the focus (it does unless
+  // told otherwise).
+  void SetHideSelection(bool hide);
+  bool HidesSelection() const { return hideSelection_; }
   bool TakesFocus() const override { return true; }
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -89,6 +97,7 @@ class MultiLineTextBox : public QPlainTextEdit, public ControlInfo {
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;
   QString text_;
+  bool hideSelection_ = false;
 };
 
 class CommandButton : public QPushButton, public ControlInfo {
@@ -100,6 +109,8 @@ class CommandButton : public QPushButton, public ControlInfo {
  protected:
   // A caption wider than the button wraps onto further lines rather than being cut.
   void paintEvent(QPaintEvent* event) override;
+  // Return and Enter press the focused button, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;

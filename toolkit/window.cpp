@@ -55,9 +55,8 @@ void Window::OnClick(std::string_view control, Handler handler) {
 }
 
 void Window::OnChange(std::string_view control, Handler handler) {
-  auto& box = Get<TextBox>(control);
-  connect(&box, &QLineEdit::textChanged, this,
-          [this, handler = std::move(handler)] { program::Dispatch([&] { handler(*this); }); });
+  Get<TextBox>(control).SetChange(
+      [this, handler = std::move(handler)] { program::Dispatch([&] { handler(*this); }); });
 }
 
 void Window::OnGotFocus(std::string_view control, Handler handler) {

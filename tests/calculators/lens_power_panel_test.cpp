@@ -331,6 +331,29 @@ TEST_F(LensPowerPanelTest, AEditedAfterTheLengthCountsOnlyOnceTheCorrectionIsWri
   EXPECT_EQ(Caption("Label4"), "22.35");
 }
 
+// Within one band the correction text stays the same, yet the corrected A constant must be
+// formed again from the A on the screen: a new lens's constant counts from the next length.
+TEST_F(LensPowerPanelTest, ANewAConstantCountsFromTheNextLengthInTheSameBand) {
+  ChooseBiometry();
+  Type("Axl", "19.5");
+  ASSERT_EQ(Text("A2"), "3");
+  ASSERT_EQ(Text("AA"), "121.5");
+  Retype("A", "119");
+  EXPECT_EQ(Text("AA"), "121.5");  // A has no handler of its own
+
+  Click("Axl");  // emptied: still the band of +3
+  EXPECT_EQ(Text("A2"), "3");
+  EXPECT_EQ(Text("AA"), "122");
+  QTest::keyClicks(&Control<QWidget>(WindowClass::Main, "Axl"), "19.2");
+  Type("K1", "44");
+  Type("K2", "44");
+  Click("Option3");
+  CalculateSrkII();
+  EXPECT_EQ(Text("AA"), "122");
+  EXPECT_EQ(Caption("Label4"), "34.4");  // 122 - 88 x 0.45 - 19.2 x 2.5
+  EXPECT_EQ(Caption("Label5"), "34.4");
+}
+
 TEST_F(LensPowerPanelTest, TextTypedIntoTheCoveredBoxesReachedByTabIsUsed) {
   ChooseBiometry();
   Type("Axl", "23");

@@ -222,6 +222,9 @@ void ProgramModel::Key(WindowClass windowClass, const QString& key, const CaretS
   const QString focus = Of(windowClass).focus;
   switch (KindOf(windowClass, focus)) {
     case ControlKind::CommandButton:
+      // Return presses a focused button as Space does.
+      if (key == QLatin1String(" ") || key == kEnter) Press(windowClass, focus);
+      return;
     case ControlKind::OptionButton:
       if (key == QLatin1String(" ")) Press(windowClass, focus);
       return;
@@ -345,11 +348,9 @@ QString* ProgramModel::MainBox(const QString& box) {
   throw std::logic_error("no box " + box.toStdString());
 }
 
-// A handler setting a box: the toolkit raises Change only when the text is another.
+// A handler setting a box raises its Change every time, also when the text stays the same.
 void ProgramModel::SetMainText(const QString& box, const QString& text) {
-  QString* shown = MainBox(box);
-  if (*shown == text) return;
-  *shown = text;
+  *MainBox(box) = text;
   ChangeOf(box);
 }
 

@@ -90,6 +90,21 @@ TEST_F(ToolkitTest, SettingATextRaisesChangeBeforeTheSetterReturns) {
   EXPECT_EQ(order, expected);
 }
 
+TEST_F(ToolkitTest, SettingTheTextABoxAlreadyHoldsStillRaisesChange) {
+  toolkit::Window& window = MakeWindow();
+  auto& box = window.Get<toolkit::TextBox>("First");
+  std::vector<std::string> seen;
+  window.OnChange("First", [&](toolkit::Window& w) {
+    seen.push_back(w.Get<toolkit::TextBox>("First").Text().toStdString());
+  });
+  box.SetText("00");  // the design text
+  box.SetText("3");
+  box.SetText("3");
+  box.SetText("");
+  box.SetText("");
+  EXPECT_EQ(seen, (std::vector<std::string>{"00", "3", "3", "", ""}));
+}
+
 TEST_F(ToolkitTest, BuildingTheLayoutRaisesNoEvent) {
   toolkit::Window& window = MakeWindow();
   int changes = 0;
