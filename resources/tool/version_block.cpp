@@ -1,6 +1,5 @@
 #include "version_block.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,12 +11,6 @@ namespace {
 
 constexpr std::uint16_t kBinaryType = 0;
 constexpr std::uint16_t kTextType = 1;
-
-// The name strings keep room for a name of up to 17 characters, the rest filled with
-// NULs, so that the block keeps its usual 524 bytes whatever the executable is called.
-constexpr std::size_t kNameRoom = 17;
-static_assert(kExecutableName.size() <= kNameRoom);
-static_assert(kExecutableFileName.size() <= kNameRoom + 4);
 
 struct Node {
   std::string_view key;
@@ -57,13 +50,12 @@ Bytes Serialize(const Node& node) {
   return out;
 }
 
-// A string with its terminating NUL, and further NULs up to `units` UTF-16 units.
-Node StringNode(std::string_view key, std::string_view text, std::size_t units = 0) {
+// A string and its one terminating NUL: tools that read the block see the name exactly.
+Node StringNode(std::string_view key, std::string_view text) {
   Node node{key, kTextType, {}, 0, {}};
   PutUtf16(node.value, text);
-  const std::size_t total = std::max(units, text.size() + 1);
-  for (std::size_t i = text.size(); i < total; ++i) PutU16(node.value, 0);
-  node.valueLength = static_cast<std::uint16_t>(total);
+  PutU16(node.value, 0);
+  node.valueLength = static_cast<std::uint16_t>(text.size() + 1);
   return node;
 }
 
@@ -98,8 +90,8 @@ Bytes VersionBlockBytes() {
   table.children.push_back(StringNode("ProductName", kProductName));
   table.children.push_back(StringNode("FileVersion", kVersionText));
   table.children.push_back(StringNode("ProductVersion", kVersionText));
-  table.children.push_back(StringNode("InternalName", kExecutableName, kNameRoom + 1));
-  table.children.push_back(StringNode("OriginalFilename", kExecutableFileName, kNameRoom + 5));
+  table.children.push_back(StringNode("InternalName", kExecutableName));
+  table.children.push_back(StringNode("OriginalFilename", kExecutableFileName));
 
   Node root{"VS_VERSION_INFO", kBinaryType, FixedFileInfo(), 52, {}};
   root.children.push_back(Node{"VarFileInfo", kTextType, {}, 0, {translation}});

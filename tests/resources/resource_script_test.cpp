@@ -2,6 +2,8 @@
 // the two icon images and the version block, with their ids, languages, sizes and fields.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QString>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -81,7 +83,7 @@ TEST_F(ResourceScriptTest, HoldsExactlyTheFourResources) {
       {kIconType, 30001, 0, 744},
       {kIconType, 30002, 0, 296},
       {kGroupIconType, 1, 0, 36},
-      {kVersionType, 1, 0x0409, 524},
+      {kVersionType, 1, 0x0409, 484},  // the size that follows from "marvane" and "marvane.exe"
   };
   EXPECT_EQ(found, expected);
 }
@@ -170,7 +172,7 @@ class VersionBlockTest : public ResourceScriptTest {
 
 TEST_F(VersionBlockTest, FixedPartHolds1000ForAnApplication) {
   EXPECT_EQ(root.key, "VS_VERSION_INFO");
-  EXPECT_EQ(root.length, 524);
+  EXPECT_EQ(root.length, 484);
   EXPECT_EQ(root.type, 0);
   ASSERT_EQ(root.valueLength, 52);
   struct Field {
@@ -203,17 +205,13 @@ TEST_F(VersionBlockTest, TranslationListThenOneStringTable) {
   EXPECT_EQ(Keys(root.children[1]), std::vector<std::string>{"040904B0"});
 }
 
-// Each string value: the text and its NUL; the name strings are followed by further
-// NULs that keep the block at its size.
-std::string TextOf(const VersionNode& node, bool& onlyNulsAfter) {
+// Each string value: UTF-16 units up to the first NUL; `units` counts every unit stored.
+std::string TextOf(const VersionNode& node, std::size_t& units) {
   std::string text;
-  std::size_t i = 0;
-  for (; i + 1 < node.value.size() && ReadU16(node.value, i) != 0; i += 2) {
+  units = node.value.size() / 2;
+  for (std::size_t i = 0; i + 1 < node.value.size() && ReadU16(node.value, i) != 0; i += 2) {
     text += static_cast<char>(ReadU16(node.value, i));
   }
-  onlyNulsAfter = i + 1 < node.value.size() &&
-                  std::all_of(node.value.begin() + static_cast<std::ptrdiff_t>(i), node.value.end(),
-                              [](unsigned char byte) { return byte == 0; });
   return text;
 }
 
@@ -231,10 +229,31 @@ TEST_F(VersionBlockTest, StringTableHoldsTheFiveStringsInOrder) {
     const VersionNode& string = table.children[i];
     SCOPED_TRACE(string.key);
     EXPECT_EQ(string.type, 1);
-    bool onlyNulsAfter = false;
-    EXPECT_EQ(TextOf(string, onlyNulsAfter), expected[i].second);
-    EXPECT_TRUE(onlyNulsAfter);
+    // The text and its one closing NUL, no more: the stored length says the same.
+    std::size_t units = 0;
+    EXPECT_EQ(TextOf(string, units), expected[i].second);
+    EXPECT_EQ(units, expected[i].second.size() + 1);
+    EXPECT_EQ(string.valueLength, expected[i].second.size() + 1);
   }
+}
+
+// The resource compiler reads the block back as a version resource, with both names exact.
+TEST_F(VersionBlockTest, TheResourceCompilerDecompilesTheBlock) {
+  QProcess windres;
+  windres.start(QStringLiteral(MARVANE_WINDRES),
+                {QStringLiteral("-i"), QString::fromStdString(GeneratedFile("marvane.res").string()),
+                 QStringLiteral("-O"), QStringLiteral("rc")});
+  ASSERT_TRUE(windres.waitForFinished(60000));
+  const QString script = QString::fromLocal8Bit(windres.readAllStandardOutput());
+  ASSERT_EQ(windres.exitCode(), 0) << QString::fromLocal8Bit(windres.readAllStandardError()).toStdString();
+  const QString expected[] = {
+      QStringLiteral("VALUE \"InternalName\", \"marvane\""),
+      QStringLiteral("VALUE \"OriginalFilename\", \"marvane.exe\""),
+      QStringLiteral("VALUE \"ProductName\", \"Project_kelvo\""),
+      QStringLiteral("VALUE \"Translation\", 0x409, 1200"),
+  };
+  for (const QString& line : expected) EXPECT_TRUE(script.contains(line)) << line.toStdString() << "\n" << script.toStdString();
+  EXPECT_TRUE(script.contains(QStringLiteral("FILEVERSION 1, 0, 0, 0"))) << script.toStdString();
 }
 
 }  // namespace
