@@ -10,14 +10,24 @@
 #include <functional>
 
 #include "toolkit/colour.h"
+#include "toolkit/font.h"
 
 namespace toolkit {
 
 enum class Alignment { Left, Right, Centre };
 
+// A place and size in twips, relative to the control's container.
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // What every control carries besides its Qt widget: its place in the tab order and the
-// program colours it was given, kept as program values so that system colours can follow
-// the desktop and so that a handler reads back exactly what was set.
+// program colours, place in twips and font it was given, kept as program values so that
+// system colours can follow the desktop and so that what was set reads back exactly (pixels
+// and Qt's resolved fonts lose both).
 class ControlInfo {
  public:
   virtual ~ControlInfo() = default;
@@ -28,6 +38,11 @@ class ControlInfo {
   Colour ForeColor() const { return fore_; }
   void SetBackColor(Colour colour);
   void SetForeColor(Colour colour);
+  const TwipsRect& PlaceTwips() const { return place_; }
+  void KeepPlaceTwips(const TwipsRect& place) { place_ = place; }
+  // The font as named (the window's when the control names none), not as Qt resolved it.
+  const FontSpec& Font() const { return font_; }
+  void KeepFont(const FontSpec& font) { font_ = font; }
   virtual bool TakesFocus() const { return false; }
 
   // Re-resolves system colours, e.g. after the desktop palette changed.
@@ -43,6 +58,8 @@ class ControlInfo {
   int tabIndex_ = 0;
   Colour back_;
   Colour fore_;
+  TwipsRect place_;
+  FontSpec font_;
 };
 
 class Label : public QLabel, public ControlInfo {

@@ -67,9 +67,13 @@ void BuildControls(Window& window, QWidget& container, std::span<const ControlRo
     control->setObjectName(ToQString(row.name));
     // Every control gets its font explicitly: one without a font of its own uses its
     // window's, not its frame's.
-    control->setFont(MakeFont(row.font.IsSet() ? row.font : window.WindowFont()));
+    const FontSpec& font = row.font.IsSet() ? row.font : window.WindowFont();
+    control->setFont(MakeFont(font));
     control->setGeometry(TwipsToPixels(row.left, row.top, row.width, row.height));
-    dynamic_cast<ControlInfo&>(*control).SetTabIndex(row.tabIndex);
+    auto& info = dynamic_cast<ControlInfo&>(*control);
+    info.SetTabIndex(row.tabIndex);
+    info.KeepPlaceTwips({row.left, row.top, row.width, row.height});
+    info.KeepFont(font);
     built.push_back(control);
   }
   // The first row lies on top.

@@ -20,7 +20,9 @@ Window::Window(const WindowSpec& spec)
                   Qt::WindowCloseButtonHint),
       font_(spec.font),
       back_(spec.back),
-      fore_(spec.fore) {
+      fore_(spec.fore),
+      widthTwips_(spec.widthTwips),
+      heightTwips_(spec.heightTwips) {
   setObjectName(ToQString(spec.name));
   setWindowTitle(ToQString(spec.caption));
   setFont(MakeFont(spec.font));

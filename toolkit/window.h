@@ -36,6 +36,9 @@ class Window : public QWidget {
   const FontSpec& WindowFont() const { return font_; }
   Colour BackColor() const { return back_; }
   Colour ForeColor() const { return fore_; }
+  // The client size as given, in twips.
+  int WidthTwips() const { return widthTwips_; }
+  int HeightTwips() const { return heightTwips_; }
 
   // The control of this window with that name; a missing one is a program error.
   template <class ControlType>
@@ -75,6 +78,8 @@ class Window : public QWidget {
   FontSpec font_;
   Colour back_;
   Colour fore_;
+  int widthTwips_;
+  int heightTwips_;
   Handler load_;
   bool loaded_ = false;
   bool unloaded_ = false;

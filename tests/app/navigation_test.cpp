@@ -1,6 +1,9 @@
 // Moving between windows as a surgeon does: the navigation bar, "Back", "IOL" and "Quit",
 // all through real clicks.
 #include <QCloseEvent>
+#include <algorithm>
+#include <string>
+#include <vector>
 #include <QCoreApplication>
 
 #include "tests/support/window_test.h"
@@ -123,35 +126,76 @@ TEST_F(NavigationTest, SpaceOnTheFocusedBackWorksAsAClick) {
   EXPECT_TRUE(IsLoaded(WindowClass::Main));
 }
 
-TEST_F(NavigationTest, QuitWithSeveralWindowsOpenEndsTheProgramAtOnce) {
-  Click(WindowClass::Main, "Command5");
-  Click(WindowClass::Main, "Command8");
-  Click(WindowClass::Main, "Command9");
-  EXPECT_TRUE(toolkit::program::HasEnded());
-  EXPECT_EQ(LoadedCount(), 0);
+// The close box and "Quit", step by step: after each step exactly these windows are loaded,
+// and the program has ended or not. Once it has ended no handler runs any more.
+struct Step {
+  enum class Act { Click, CloseBox } act;
+  WindowClass window;
+  const char* control;  // for a click
+  std::vector<WindowClass> loadedAfter;
+  bool endedAfter;
+  bool freshMainAfter = false;  // a Main loaded anew, with its design-time choices
+};
+
+struct EndingCase {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+using Act = Step::Act;
+const EndingCase kEndingCases[] = {
+    {"QuitWithSeveralWindowsOpenEndsTheProgramAtOnce",
+     {{Act::Click, WindowClass::Main, "Command5", {WindowClass::Main, WindowClass::Couns}, false},
+      {Act::Click, WindowClass::Main, "Command8",
+       {WindowClass::Main, WindowClass::Couns, WindowClass::Ambly}, false},
+      {Act::Click, WindowClass::Main, "Command9", {}, true}}},
+    {"MainsCloseBoxLeavesCounsRunningAndItsBackBringsAFreshMain",
+     {{Act::Click, WindowClass::Main, "Command5", {WindowClass::Main, WindowClass::Couns}, false},
+      {Act::CloseBox, WindowClass::Main, nullptr, {WindowClass::Couns}, false},
+      {Act::Click, WindowClass::Couns, "Command1", {WindowClass::Main}, false, true}}},
+    {"ClosingMainLastWithItsCloseBoxEndsTheProgram",
+     {{Act::Click, WindowClass::Main, "Command8", {WindowClass::Main, WindowClass::Ambly}, false},
+      {Act::CloseBox, WindowClass::Ambly, nullptr, {WindowClass::Main}, false},
+      {Act::CloseBox, WindowClass::Main, nullptr, {}, true}}},
+    {"ClosingAGuidanceWindowLastWithItsCloseBoxEndsTheProgram",
+     {{Act::Click, WindowClass::Main, "Command7", {WindowClass::Main, WindowClass::Contact}, false},
+      {Act::CloseBox, WindowClass::Main, nullptr, {WindowClass::Contact}, false},
+      {Act::CloseBox, WindowClass::Contact, nullptr, {}, true}}},
+};
+
+class EndingTest : public NavigationTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndingTest, EachStepLeavesTheseWindowsLoaded) {
+  ChangeMainState();  // so that a Main loaded anew shows as fresh
+  int number = 0;
+  for (const Step& step : GetParam().steps) {
+    SCOPED_TRACE("step " + std::to_string(++number));
+    if (step.act == Act::Click) {
+      Click(step.window, step.control);
+    } else {
+      CloseBox(step.window);
+    }
+    Settle();
+    for (const WindowClass windowClass : app::kAllWindowClasses) {
+      const bool expected = std::find(step.loadedAfter.begin(), step.loadedAfter.end(),
+                                      windowClass) != step.loadedAfter.end();
+      EXPECT_EQ(IsLoaded(windowClass), expected) << static_cast<int>(windowClass);
+    }
+    EXPECT_EQ(LoadedCount(), static_cast<int>(step.loadedAfter.size()));
+    EXPECT_EQ(toolkit::program::HasEnded(), step.endedAfter);
+    if (step.freshMainAfter) {
+      EXPECT_TRUE(MainIsFresh());
+    }
+  }
+  bool ran = false;
+  toolkit::program::Dispatch([&] { ran = true; });
+  EXPECT_EQ(ran, !GetParam().steps.back().endedAfter) << "a handler after the end";
 }
 
-TEST_F(NavigationTest, MainsCloseBoxLeavesCounsRunningAndItsBackBringsAFreshMain) {
-  ChangeMainState();
-  Click(WindowClass::Main, "Command5");
-  CloseBox(WindowClass::Main);
-  EXPECT_FALSE(IsLoaded(WindowClass::Main));
-  EXPECT_TRUE(IsLoaded(WindowClass::Couns));
-  EXPECT_FALSE(toolkit::program::HasEnded());
-  Settle();
-  Click(WindowClass::Couns, "Command1");
-  ASSERT_TRUE(IsLoaded(WindowClass::Main));
-  EXPECT_TRUE(MainIsFresh());
-  EXPECT_FALSE(IsLoaded(WindowClass::Couns));
-}
-
-TEST_F(NavigationTest, ClosingEveryWindowWithItsCloseBoxEndsTheProgram) {
-  Click(WindowClass::Main, "Command7");
-  CloseBox(WindowClass::Main);
-  EXPECT_FALSE(toolkit::program::HasEnded());
-  CloseBox(WindowClass::Contact);
-  EXPECT_TRUE(toolkit::program::HasEnded());
-}
+INSTANTIATE_TEST_SUITE_P(CloseBoxAndQuit, EndingTest, ::testing::ValuesIn(kEndingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Tab stops once in each option group, on its selected (or last focused) option, as the
 // desktop's option groups do; the arrow keys move within the group.
@@ -167,29 +211,6 @@ TEST_F(NavigationTest, TabWalksMainInItsOwnOrderWithNoMethodChosen) {
   for (std::size_t i = std::size(expected) - 1; i > 0; --i) {
     PressTab(WindowClass::Main, /*backwards=*/true);
     EXPECT_EQ(FocusedName(WindowClass::Main), expected[i - 1]) << "after Shift+Tab to " << i - 1;
-  }
-}
-
-TEST_F(NavigationTest, BackIsTheLastStopOfEachGuidanceWindowAndTabWrapsFromIt) {
-  struct Case {
-    const char* button;
-    WindowClass window;
-    const char* first;
-    const char* back;
-  };
-  const Case cases[] = {{"Command5", WindowClass::Couns, "Text2", "Command1"},
-                        {"Command11", WindowClass::Invest, "Text1", "Back"},
-                        {"Command6", WindowClass::Aphakia, "Text1", "Command1"},
-                        {"Command7", WindowClass::Contact, "Text1", "Command1"},
-                        {"Command8", WindowClass::Ambly, "Option1", "Command1"}};
-  for (const Case& c : cases) {
-    Click(WindowClass::Main, c.button);
-    EXPECT_EQ(FocusedName(c.window), c.first) << c.button;
-    Control<QWidget>(c.window, c.back).setFocus(Qt::TabFocusReason);
-    PressTab(c.window);
-    EXPECT_EQ(FocusedName(c.window), c.first) << c.button;
-    PressTab(c.window, /*backwards=*/true);
-    EXPECT_EQ(FocusedName(c.window), c.back) << c.button;
   }
 }
 

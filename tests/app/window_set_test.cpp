@@ -97,43 +97,6 @@ TEST_F(WindowSetTest, UnloadingLosesStateAndTheNextOpenIsFresh) {
   ExpectCentred(Loaded(WindowClass::Couns));
 }
 
-TEST_F(WindowSetTest, ClosingMainWhileAGuidanceWindowIsOpenKeepsTheProgramRunning) {
-  app::OpenWindow(WindowClass::Main);
-  app::OpenWindow(WindowClass::Couns);
-  Loaded(WindowClass::Main).close();
-  EXPECT_FALSE(IsLoaded(WindowClass::Main));
-  EXPECT_TRUE(IsLoaded(WindowClass::Couns));
-  EXPECT_FALSE(toolkit::program::HasEnded());
-
-  app::ReturnToMain(WindowClass::Couns);
-  EXPECT_TRUE(IsLoaded(WindowClass::Main));
-  EXPECT_FALSE(IsLoaded(WindowClass::Couns));
-  EXPECT_FALSE(toolkit::program::HasEnded());
-}
-
-TEST_F(WindowSetTest, ClosingTheLastWindowEndsTheProgram) {
-  app::OpenWindow(WindowClass::Main);
-  app::OpenWindow(WindowClass::Ambly);
-  Loaded(WindowClass::Ambly).close();
-  EXPECT_FALSE(toolkit::program::HasEnded());
-  Loaded(WindowClass::Main).close();
-  EXPECT_TRUE(toolkit::program::HasEnded());
-  EXPECT_EQ(LoadedCount(), 0);
-}
-
-TEST_F(WindowSetTest, QuitClosesEveryWindowAtOnceAndNoHandlerRunsAfter) {
-  app::OpenWindow(WindowClass::Main);
-  app::OpenWindow(WindowClass::Couns);
-  app::OpenWindow(WindowClass::Ambly);
-  app::QuitProgram();
-  EXPECT_TRUE(toolkit::program::HasEnded());
-  EXPECT_EQ(LoadedCount(), 0);
-  for (WindowClass windowClass : app::kAllWindowClasses) EXPECT_FALSE(IsLoaded(windowClass));
-  bool ran = false;
-  toolkit::program::Dispatch([&] { ran = true; });
-  EXPECT_FALSE(ran);
-}
-
 TEST_F(WindowSetTest, IolThenBackBringsAFreshMainWhileOtherWindowsStay) {
   app::OpenWindow(WindowClass::Main);
   toolkit::Window* firstMain = &Loaded(WindowClass::Main);

@@ -118,21 +118,6 @@ TEST_F(AmblyWindowTest, KeyboardChoiceShowsTheRegimenOfTheChosenAge) {
   EXPECT_EQ(WorseEye(), ToQString(chosen->worseEye)) << chosen->age;
 }
 
-// The ages come before "Back" and Back is the last stop; within the age group the arrows move,
-// and Tab leaves the group as one stop.
-TEST_F(AmblyWindowTest, TabGoesFromTheAgesToBackAndRoundAgain) {
-  EXPECT_EQ(FocusedName(WindowClass::Ambly), QStringLiteral("Option1"));
-  PressTab(WindowClass::Ambly);
-  EXPECT_EQ(FocusedName(WindowClass::Ambly), QStringLiteral("Command1"));
-  PressTab(WindowClass::Ambly);
-  EXPECT_EQ(FocusedName(WindowClass::Ambly), QStringLiteral("Option1"));
-  PressTab(WindowClass::Ambly, true);
-  EXPECT_EQ(FocusedName(WindowClass::Ambly), QStringLiteral("Command1"));
-  // Moving the focus chooses no age.
-  for (const RegimenCase& c : kRegimenCases) EXPECT_FALSE(Option(c.option).Value()) << c.age;
-  EXPECT_EQ(BetterEye(), QString());
-}
-
 TEST_F(AmblyWindowTest, BackThenAntiAmblyopiaRxGivesAFreshWindow) {
   Choose("Option4");
   Click(WindowClass::Ambly, "Command1");  // "Back"

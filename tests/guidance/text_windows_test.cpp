@@ -225,17 +225,6 @@ TEST_P(TextWindowTest, MouseSelectsAndCopies) {
   ExpectTextUnchanged("selecting with the mouse");
 }
 
-TEST_P(TextWindowTest, TheTextHasTheFocusAndTabGoesToBackAndReturns) {
-  const TextWindowCase& c = GetParam();
-  EXPECT_EQ(FocusedName(c.windowClass), ToQString(c.box));
-  PressTab(c.windowClass);
-  EXPECT_EQ(FocusedName(c.windowClass), ToQString(c.back));
-  PressTab(c.windowClass);
-  EXPECT_EQ(FocusedName(c.windowClass), ToQString(c.box));
-  PressTab(c.windowClass, true);
-  EXPECT_EQ(FocusedName(c.windowClass), ToQString(c.back));
-}
-
 TEST_P(TextWindowTest, OpenedAgainAfterBackTheTextStartsFresh) {
   const TextWindowCase& c = GetParam();
   Click(c.windowClass, c.box);

@@ -55,8 +55,17 @@ TEST(EyeIconTest, SavesPreviewsToLookAt) {
     painter.drawImage(0, 0, large);
     painter.end();
     const QString stem = directory + QStringLiteral("/eye_icon_%1_x8").arg(size);
-    EXPECT_TRUE(large.save(stem + QStringLiteral(".png")));
+    ASSERT_TRUE(large.save(stem + QStringLiteral(".png")));
     EXPECT_TRUE(checked.save(stem + QStringLiteral("_on_checkerboard.png")));
+    // The saved preview reads back as the map, each pixel an 8 x 8 block.
+    const QImage saved = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(saved.size(), QSize(size * 8, size * 8));
+    const PixelMap map = EyeMap(size);
+    for (int y = 0; y < size * 8; ++y) {
+      for (int x = 0; x < size * 8; ++x) {
+        ASSERT_EQ(saved.pixel(x, y), ExpectedArgb(map.At(x / 8, y / 8))) << "at " << x << "," << y;
+      }
+    }
   }
 }
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QRadioButton>
 
 #include "app/window_contents.h"
+#include "toolkit/colour.h"
 #include "toolkit/program.h"
 
 namespace testsupport {
@@ -77,9 +79,32 @@ QString WindowTest::FocusedName(app::WindowClass windowClass) {
 }
 
 void WindowTest::SaveScreenshot(app::WindowClass windowClass, const QString& fileName) {
+  toolkit::Window& window = Loaded(windowClass);
+  const QPixmap picture = window.grab();
+  ASSERT_FALSE(picture.isNull()) << fileName.toStdString();
+  EXPECT_EQ(picture.deviceIndependentSize().toSize(), window.size()) << fileName.toStdString();
+  const QImage image = picture.toImage();
+  const qreal ratio = picture.devicePixelRatio();
+  int labelsSeen = 0;
+  for (const toolkit::Label* label : window.findChildren<toolkit::Label*>()) {
+    if (!label->isVisibleTo(&window) || !label->Caption().isEmpty() ||
+        label->BackColor() == toolkit::kDefaultColour) {
+      continue;
+    }
+    const QPoint centre = label->mapTo(&window, label->rect().center());
+    if (window.childAt(centre) != label) continue;
+    EXPECT_EQ(image.pixelColor((QPointF(centre) * ratio).toPoint()).name(QColor::HexArgb),
+              toolkit::ResolveColour(label->BackColor(), QApplication::palette())
+                  .name(QColor::HexArgb))
+        << fileName.toStdString() << ": " << label->objectName().toStdString();
+    ++labelsSeen;
+  }
+  // Every window has its side bands, captionless labels that nothing covers.
+  EXPECT_GE(labelsSeen, 2) << fileName.toStdString();
+
   const QString dir = QStringLiteral(MARVANE_SCREENSHOT_DIR);
-  QDir().mkpath(dir);
-  Loaded(windowClass).grab().save(dir + QLatin1Char('/') + fileName);
+  ASSERT_TRUE(QDir().mkpath(dir));
+  EXPECT_TRUE(image.save(dir + QLatin1Char('/') + fileName)) << fileName.toStdString();
 }
 
 }  // namespace testsupport

@@ -45,7 +45,9 @@ class WindowTest : public ::testing::Test {
   // Deletes what unloading left for later, as the event loop would.
   static void Settle();
 
-  // Saves the window as a PNG under the build folder, for people to look at.
+  // Saves the window as a PNG under the build folder, for people to look at, and checks that
+  // the picture is the window's: its size, and each uncovered coloured label without a caption
+  // shows its own back colour.
   static void SaveScreenshot(app::WindowClass windowClass, const QString& fileName);
 };
 
