@@ -53,8 +53,8 @@ bool Window::event(QEvent* event) {
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
-  // On the screen at last: a window that has no frame by now gets none (no window manager, or
-  // one that draws none), and nothing may move it any more.
+  // On the screen at last: a window with no frame by now gets none (no window manager, or one
+  // that draws none), so it stays where it was first placed and is never centred again.
   if (centrePending_ && watched == windowHandle() && event->type() == QEvent::Expose &&
       windowHandle()->isExposed()) {
     CentreOnceFramed();
