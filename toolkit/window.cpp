@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -46,7 +47,23 @@ bool Window::event(QEvent* event) {
       if (auto* control = dynamic_cast<ControlInfo*>(child)) control->ApplyColours();
     }
   }
-  return QWidget::event(event);
+  const bool handled = QWidget::event(event);
+  // A window manager that frames the window once it is mapped tells the frame along with
+  // the move (or resize) that the framing causes.
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) CentreOnceFramed();
+  return handled;
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+  // On the screen at last: a window with no frame by now gets none (no window manager, or one
+  // that draws none), so it stays where it was first placed and is never centred again.
+  if (centrePending_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed()) {
+    CentreOnceFramed();
+    centrePending_ = false;
+    watched->removeEventFilter(this);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Window::OnClick(std::string_view control, Handler handler) {
@@ -93,11 +110,16 @@ void Window::LoadAndShow() {
   if (load_) program::Dispatch([this] { load_(*this); });
   if (unloaded_ || program::HasEnded()) return;
 
-  // Centred on the screen every time the window loads, title bar and border included.
+  // Centred on the screen every time the window loads, title bar and border included. Under
+  // X11 the window manager adds the frame only after the window is mapped: until then the
+  // window is placed by its client area, and centred again once, as soon as its frame is
+  // known, so that a later move by the user stands.
   setWindowState(Qt::WindowNoState);
+  centrePending_ = true;
   CentreOnScreen();
   show();
-  CentreOnScreen();  // the frame is known once the window is shown
+  CentreOnceFramed();  // platforms that know the frame at once
+  if (centrePending_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
   // The first control of the tab order that can take the focus has it.
@@ -115,6 +137,12 @@ void Window::CentreOnScreen() {
   const QRect area = screen->availableGeometry();
   const QRect frame = frameGeometry();
   move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void Window::CentreOnceFramed() {
+  if (!centrePending_ || frameGeometry() == geometry()) return;
+  centrePending_ = false;
+  CentreOnScreen();
 }
 
 void Window::Unload() {

@@ -69,10 +69,12 @@ class Window : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ApplyColours();
   void CentreOnScreen();
+  void CentreOnceFramed();
   std::vector<QWidget*> FocusOrder() const;
 
   FontSpec font_;
@@ -83,6 +85,8 @@ class Window : public QWidget {
   Handler load_;
   bool loaded_ = false;
   bool unloaded_ = false;
+  // Loaded, but not yet centred with its frame, whose size the window manager may tell late.
+  bool centrePending_ = false;
 };
 
 }  // namespace toolkit
