@@ -1,6 +1,8 @@
 // Return and the keypad's Enter press the focused command button on every window, as Space
 // does; pressed anywhere else they press nothing, and neither does Esc: no window has a
 // default or a cancel button.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "tests/support/window_test.h"
@@ -89,6 +91,54 @@ TEST_F(EnterKeyTest, EnterOnTheFocusedBackOfEveryGuidanceWindowReturnsToMain) {
       EXPECT_TRUE(IsLoaded(WindowClass::Main));
     }
   }
+}
+
+// Only a plain press counts: Enter with a modifier presses nothing, and neither does a key held
+// down, whose repeats would otherwise press the next window's focused button.
+TEST_F(EnterKeyTest, EnterWithAModifierOrAutoRepeatedPressesNothing) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat;
+  };
+  const Case cases[] = {{"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false},
+                        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
+                        {"Alt+Return", Qt::Key_Return, Qt::AltModifier, false},
+                        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, false},
+                        {"Return held down", Qt::Key_Return, Qt::NoModifier, true},
+                        {"keypad Enter held down", Qt::Key_Enter, Qt::KeypadModifier, true}};
+  TabTo(WindowClass::Main, "Command5");  // "Counselling"
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* focused = Loaded(WindowClass::Main).focusWidget();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+    QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, QString(), c.autoRepeat);
+    QApplication::sendEvent(focused, &press);
+    QApplication::sendEvent(focused, &release);
+    Settle();
+    EXPECT_FALSE(IsLoaded(WindowClass::Couns));
+  }
+}
+
+TEST_F(EnterKeyTest, ReturnHeldOnBackDoesNotPressMainsFocusedButton) {
+  TabTo(WindowClass::Main, "Command5");
+  Press(WindowClass::Main, Qt::Key_Return, Qt::NoModifier);
+  ASSERT_TRUE(IsLoaded(WindowClass::Couns));
+  TabTo(WindowClass::Couns, "Command1");
+  Press(WindowClass::Couns, Qt::Key_Return, Qt::NoModifier);
+  Settle();
+  ASSERT_FALSE(IsLoaded(WindowClass::Couns));
+  // Main is in front again with "Counselling" focused; the key's repeats reach it.
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Loaded(WindowClass::Main); }));
+  ASSERT_EQ(QApplication::focusWidget(), &Control<QWidget>(WindowClass::Main, "Command5"));
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  }
+  Settle();
+  EXPECT_EQ(FocusedName(WindowClass::Main), QLatin1String("Command5"));
+  EXPECT_FALSE(IsLoaded(WindowClass::Couns));
 }
 
 // A text box, an option button or a read-only text with the focus: Return, keypad Enter and
