@@ -64,7 +64,7 @@ toolkit::Window* DefaultInstance::Window() const { return IsLoaded() ? window_.d
 
 void DefaultInstance::SetVisible() {
   if (IsLoaded()) {
-    window_->show();
+    window_->BringForward();
     return;
   }
   const WindowClassSpec& spec = SpecOf(class_);

@@ -35,7 +35,7 @@ class DefaultInstance {
   // The loaded window, or null.
   toolkit::Window* Window() const;
   // Loads the window first if it is not loaded (design-time values, then its Load handler),
-  // then shows it; a loaded window stays as it is.
+  // then shows it; a loaded window keeps all it holds and comes forward (restored, raised, active).
   void SetVisible();
   void Unload();
 

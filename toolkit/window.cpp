@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "toolkit/program.h"
@@ -13,6 +14,20 @@
 #include "toolkit/twips.h"
 
 namespace toolkit {
+
+namespace {
+
+// The window manager's frame margins, learnt from the last window it framed. Every window here
+// has the same border and title bar, so a window placed with them before it is shown is mapped
+// where it stays.
+std::optional<QMargins>& KnownFrameMargins() {
+  static std::optional<QMargins> margins;
+  return margins;
+}
+
+bool FrameKnown(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
+}  // namespace
 
 Window::Window(const WindowSpec& spec)
     : QWidget(nullptr,
@@ -60,8 +75,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
   if (centrePending_ && watched == windowHandle() && event->type() == QEvent::Expose &&
       windowHandle()->isExposed()) {
     CentreOnceFramed();
-    centrePending_ = false;
-    watched->removeEventFilter(this);
+    StopWaitingForFrame();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -111,17 +125,17 @@ void Window::LoadAndShow() {
   if (unloaded_ || program::HasEnded()) return;
 
   // Centred on the screen every time the window loads, title bar and border included. Under
-  // X11 the window manager adds the frame only after the window is mapped: until then the
-  // window is placed by its client area, and centred again once, as soon as its frame is
-  // known, so that a later move by the user stands.
+  // X11 the window manager adds the frame only after the window is mapped: a window placed
+  // before any frame was seen is centred again once, as soon as its frame is known, so that a
+  // later move by the user stands.
   setWindowState(Qt::WindowNoState);
   centrePending_ = true;
+  winId();  // created first, so that a place given before it is shown means the client area
   CentreOnScreen();
   show();
   CentreOnceFramed();  // platforms that know the frame at once
   if (centrePending_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
-  activateWindow();
+  RaiseAndActivate();
   // The first control of the tab order that can take the focus has it.
   for (QWidget* control : FocusOrder()) {
     if (control->isVisibleTo(this) && control->isEnabled()) {
@@ -131,18 +145,55 @@ void Window::LoadAndShow() {
   }
 }
 
-void Window::CentreOnScreen() {
+void Window::BringForward() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  RaiseAndActivate();
+}
+
+void Window::RaiseAndActivate() {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+  activateWindow();
+}
+
+std::optional<QPoint> Window::CentredFramePlace() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
+  if (screen == nullptr) return std::nullopt;
+  QSize frame = frameGeometry().size();
+  if (!FrameKnown(*this) && KnownFrameMargins()) frame = size().grownBy(*KnownFrameMargins());
   const QRect area = screen->availableGeometry();
-  const QRect frame = frameGeometry();
-  move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+  return QPoint(area.x() + (area.width() - frame.width()) / 2,
+                area.y() + (area.height() - frame.height()) / 2);
+}
+
+void Window::CentreOnScreen() {
+  const std::optional<QPoint> place = CentredFramePlace();
+  if (!place) return;
+  // A created window is placed by its frame once Qt knows the frame, and by its client area
+  // until then: that lies inside the frame by the margins an earlier window showed.
+  const std::optional<QMargins>& margins = KnownFrameMargins();
+  if (!FrameKnown(*this) && margins) {
+    move(*place + QPoint(margins->left(), margins->top()));
+  } else {
+    move(*place);
+  }
 }
 
 void Window::CentreOnceFramed() {
-  if (!centrePending_ || frameGeometry() == geometry()) return;
+  if (!centrePending_ || !FrameKnown(*this)) return;
+  StopWaitingForFrame();
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  KnownFrameMargins() = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                 frame.right() - client.right(), frame.bottom() - client.bottom());
+  // Placed with the margins of an earlier window it already stands there and is not moved.
+  const std::optional<QPoint> place = CentredFramePlace();
+  if (place && *place != frame.topLeft()) move(*place);
+}
+
+void Window::StopWaitingForFrame() {
   centrePending_ = false;
-  CentreOnScreen();
+  if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
 }
 
 void Window::Unload() {

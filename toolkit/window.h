@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ class Window : public QWidget {
   // Loading: the layout is built by the caller; this runs the Load handler, orders the
   // focus by TabIndex and shows the window centred, modeless and active.
   void LoadAndShow();
+  // A loaded window called for again: restored if minimised, in front of the others and
+  // active, with its place, its focused control and everything it holds as they were.
+  void BringForward();
   // Closes at once; the object goes once the running handler has returned.
   void Unload();
   bool IsUnloaded() const { return unloaded_; }
@@ -73,8 +77,12 @@ class Window : public QWidget {
 
  private:
   void ApplyColours();
+  void RaiseAndActivate();
+  // Where the frame's top-left corner goes for the window to stand centred on the screen.
+  std::optional<QPoint> CentredFramePlace() const;
   void CentreOnScreen();
   void CentreOnceFramed();
+  void StopWaitingForFrame();
   std::vector<QWidget*> FocusOrder() const;
 
   FontSpec font_;

@@ -1,6 +1,8 @@
 // Moving between windows as a surgeon does: the navigation bar, "Back", "IOL" and "Quit",
 // all through real clicks.
+#include <QApplication>
 #include <QCloseEvent>
+#include <functional>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -115,6 +117,70 @@ TEST_F(NavigationTest, BackKeepsMainAsTheSurgeonLeftIt) {
   EXPECT_TRUE(IsLoaded(WindowClass::Couns));
   EXPECT_EQ(&Loaded(WindowClass::Main), main);
   EXPECT_TRUE(MainKeptState());
+}
+
+// A window called for while it is open but minimised or behind another comes back as it was
+// left: restored, active, at the place it was moved to, with its choices and its focus.
+TEST_F(NavigationTest, AWindowCalledForAgainComesForwardAsItWasLeft) {
+  struct Case {
+    const char* name;
+    WindowClass window;
+    std::function<void()> leave;  // what the surgeon did in it before turning away
+    std::function<bool()> kept;
+    bool minimised;
+    WindowClass pressedOn;
+    const char* button;
+  };
+  const auto selected = [](WindowClass windowClass, const char* option) {
+    return Control<toolkit::OptionButton>(windowClass, option).Value();
+  };
+  const Case cases[] = {
+      {"Anti Amblyopia Rx, its window minimised", WindowClass::Ambly,
+       [] { Click(WindowClass::Ambly, "Option4"); },
+       [&] { return selected(WindowClass::Ambly, "Option4"); }, true, WindowClass::Main,
+       "Command8"},
+      {"Investigations, its window behind Main", WindowClass::Invest, [] {}, [] { return true; },
+       false, WindowClass::Main, "Command11"},
+      {"IOL, its window minimised", WindowClass::Iol, [] {}, [] { return true; }, true,
+       WindowClass::Main, "Command10"},
+      // Coming back to Main must not empty the box that has its focus.
+      {"Back, Main minimised", WindowClass::Main,
+       [] {
+         Click(WindowClass::Main, "Option7");
+         Type(WindowClass::Main, "Axl", "23");
+       },
+       [] { return Control<toolkit::TextBox>(WindowClass::Main, "Axl").Text() == "23"; }, true,
+       WindowClass::Couns, "Command1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!IsLoaded(WindowClass::Main)) app::OpenWindow(WindowClass::Main);
+    app::OpenWindow(c.window);
+    app::OpenWindow(c.pressedOn);
+    toolkit::Window* window = &Loaded(c.window);
+    Activate(c.window);
+    c.leave();
+    const QString focused = FocusedName(c.window);
+    // Wholly right of the screen's left edge: the offscreen platform pulls a window that
+    // starts left of it back in when it is restored.
+    const QPoint moved(40, 30);
+    window->move(moved);
+    Settle();
+    ASSERT_EQ(window->pos(), moved);
+    if (c.minimised) window->setWindowState(Qt::WindowMinimized);
+    Activate(c.pressedOn);
+
+    Click(c.pressedOn, c.button);
+    Settle();
+    ASSERT_EQ(&Loaded(c.window), window);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+    EXPECT_EQ(window->pos(), moved);
+    EXPECT_EQ(FocusedName(c.window), focused);
+    EXPECT_TRUE(c.kept());
+    toolkit::program::ResetForTests();
+    Settle();
+  }
 }
 
 TEST_F(NavigationTest, SpaceOnTheFocusedBackWorksAsAClick) {

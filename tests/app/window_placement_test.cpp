@@ -1,64 +1,22 @@
 // Where each window opens on a real X display with a window manager, frame and title bar
-// included. The frame is measured from the X server (xwininfo), not from the program's figures;
-// run it through tests/support/with_window_manager.
+// included. The frame is read from the X server, not from the program's figures; run it
+// through tests/support/with_window_manager.
 #include <QGuiApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "tests/support/window_test.h"
+#include "tests/app/desktop_test.h"
 
 namespace {
 
 using app::WindowClass;
-using testsupport::WindowTest;
+using testsupport::DesktopTest;
 
-constexpr int kTolerance = 2;     // pixels, in each direction
-constexpr int kWaitMs = 5000;     // for the window manager to frame or move a window
-constexpr int kStillMs = 300;     // a window that is in place must stay there
-
-QString WindowInfo(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral("xwininfo"), arguments);
-  if (!process.waitForFinished(kWaitMs)) {
-    process.kill();
-    process.waitForFinished();
-    return {};
-  }
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-QString Field(const QString& text, const QString& pattern) {
-  const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
-  return match.hasMatch() ? match.captured(1) : QString();
-}
-
-// The frame that the window manager put around a window: its ancestor just below the root,
-// border included. None while the window is not framed yet.
-std::optional<QRect> FrameOf(const toolkit::Window& window) {
-  QString id = QStringLiteral("0x") + QString::number(window.winId(), 16);
-  for (int depth = 0; depth < 8; ++depth) {
-    const QString tree = WindowInfo({QStringLiteral("-tree"), QStringLiteral("-id"), id});
-    const QString root = Field(tree, QStringLiteral(R"(Root window id: (0x[0-9a-f]+))"));
-    const QString parent = Field(tree, QStringLiteral(R"(Parent window id: (0x[0-9a-f]+))"));
-    if (root.isEmpty() || parent.isEmpty()) return std::nullopt;
-    if (parent == root) {
-      if (depth == 0) return std::nullopt;  // still the root's own child: not framed yet
-      const QString info = WindowInfo({QStringLiteral("-id"), id});
-      const int border = Field(info, QStringLiteral(R"(Border width: (\d+))")).toInt();
-      return QRect(Field(info, QStringLiteral(R"(Absolute upper-left X: +(-?\d+))")).toInt(),
-                   Field(info, QStringLiteral(R"(Absolute upper-left Y: +(-?\d+))")).toInt(),
-                   Field(info, QStringLiteral(R"(Width: (\d+))")).toInt() + 2 * border,
-                   Field(info, QStringLiteral(R"(Height: (\d+))")).toInt() + 2 * border);
-    }
-    id = parent;
-  }
-  return std::nullopt;
-}
+constexpr int kTolerance = 2;  // pixels, in each direction
+constexpr int kStillMs = 300;  // a window that is in place must stay there
 
 std::string Describe(const std::optional<QRect>& frame) {
   if (!frame) return "no frame";
@@ -80,20 +38,15 @@ bool Near(const QPoint& a, const QPoint& b) {
   return std::abs(a.x() - b.x()) <= kTolerance && std::abs(a.y() - b.y()) <= kTolerance;
 }
 
-class WindowPlacementTest : public WindowTest, public ::testing::WithParamInterface<WindowClass> {
+class WindowPlacementTest : public DesktopTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-        << "run under tests/support/with_window_manager";
-  }
-
   // Waits until the window's frame is known and stands where it should, then a little longer
   // to see that it stays; a failure names where it stood.
   static void ExpectFrameAt(const toolkit::Window& window,
                             const std::function<QPoint(const QRect&)>& place, const char* when) {
     std::optional<QRect> frame;
     const auto inPlace = [&] {
-      frame = FrameOf(window);
+      frame = Desktop().FrameOf(XId(window));
       return frame && Near(frame->topLeft(), place(*frame));
     };
     if (QTest::qWaitFor(inPlace, kWaitMs)) {
@@ -113,9 +66,12 @@ class WindowPlacementTest : public WindowTest, public ::testing::WithParamInterf
   }
 };
 
+class EveryWindowPlacementTest : public WindowPlacementTest,
+                                 public ::testing::WithParamInterface<WindowClass> {};
+
 // Each window opens centred, frame and title bar included; a place the user gives it stands
 // while it is loaded, and the next load centres it again.
-TEST_P(WindowPlacementTest, OpensCentredWithItsFrameAndKeepsWhereTheUserPutsIt) {
+TEST_P(EveryWindowPlacementTest, OpensCentredWithItsFrameAndKeepsWhereTheUserPutsIt) {
   const WindowClass windowClass = GetParam();
   // Main opens alone at start; the guidance windows open from Main's buttons.
   if (windowClass != WindowClass::Main) app::OpenWindow(WindowClass::Main);
@@ -123,7 +79,7 @@ TEST_P(WindowPlacementTest, OpensCentredWithItsFrameAndKeepsWhereTheUserPutsIt) 
   toolkit::Window* window = &Loaded(windowClass);
   ASSERT_NO_FATAL_FAILURE(ExpectCentred(*window, "on its first load"));
 
-  const std::optional<QRect> centred = FrameOf(*window);
+  const std::optional<QRect> centred = Desktop().FrameOf(XId(*window));
   ASSERT_TRUE(centred);
   const QPoint moved = centred->topLeft() + QPoint(-170, 90);
   window->move(moved);  // a top-level window's position is that of its frame
@@ -142,10 +98,38 @@ TEST_P(WindowPlacementTest, OpensCentredWithItsFrameAndKeepsWhereTheUserPutsIt) 
   ExpectCentred(Loaded(windowClass), "loaded again after it was unloaded");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowPlacementTest,
+INSTANTIATE_TEST_SUITE_P(EveryWindow, EveryWindowPlacementTest,
                          ::testing::ValuesIn(app::kAllWindowClasses),
                          [](const ::testing::TestParamInfo<WindowClass>& info) {
                            return std::string(app::SpecOf(info.param).window.name);
                          });
+
+// Once one window has been framed, every later one is mapped at its final, centred place: no
+// frame moves after it appears, not even Main loaded afresh.
+TEST_F(WindowPlacementTest, LaterWindowsAppearWhereTheyStay) {
+  app::OpenWindow(WindowClass::Main);
+  ASSERT_NO_FATAL_FAILURE(ExpectCentred(Loaded(WindowClass::Main), "at start"));
+  Desktop().WatchFrames();
+
+  struct Case {
+    WindowClass window;  // whose button is pressed
+    const char* control;
+    WindowClass opens;
+  };
+  const Case cases[] = {{WindowClass::Main, "Command5", WindowClass::Couns},
+                        {WindowClass::Main, "Command11", WindowClass::Invest},
+                        {WindowClass::Main, "Command6", WindowClass::Aphakia},
+                        {WindowClass::Main, "Command7", WindowClass::Contact},
+                        {WindowClass::Main, "Command8", WindowClass::Ambly},
+                        {WindowClass::Main, "Command10", WindowClass::Iol},  // unloads Main
+                        {WindowClass::Iol, "Command1", WindowClass::Main}};  // a fresh Main
+  for (const Case& c : cases) {
+    Click(c.window, c.control);
+    ASSERT_NO_FATAL_FAILURE(ExpectCentred(Loaded(c.opens), c.control));
+  }
+  std::string moves;
+  for (const std::string& move : Desktop().FrameMovesWhileMapped()) moves += "\n  " + move;
+  EXPECT_TRUE(moves.empty()) << "frames moved after they were mapped:" << moves;
+}
 
 }  // namespace
