@@ -25,7 +25,20 @@ std::optional<QMargins>& KnownFrameMargins() {
   return margins;
 }
 
-bool FrameKnown(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+// The margins of the frame that the window system put around the window, asked of it now
+// (the widget keeps an older answer); none while there is no frame, or while the answer is no
+// frame around the window, as when a window manager that is still framing the window has it
+// in a bare frame one pixel square.
+std::optional<QMargins> FrameMargins(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  if (handle == nullptr) return std::nullopt;
+  const QMargins margins = handle->frameMargins();
+  if (margins.isNull() || margins.left() < 0 || margins.top() < 0 || margins.right() < 0 ||
+      margins.bottom() < 0) {
+    return std::nullopt;
+  }
+  return margins;
+}
 
 }  // namespace
 
@@ -62,16 +75,12 @@ bool Window::event(QEvent* event) {
       if (auto* control = dynamic_cast<ControlInfo*>(child)) control->ApplyColours();
     }
   }
-  const bool handled = QWidget::event(event);
-  // A window manager that frames the window once it is mapped tells the frame along with
-  // the move (or resize) that the framing causes.
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) CentreOnceFramed();
-  return handled;
+  return QWidget::event(event);
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
-  // On the screen at last: a window with no frame by now gets none (no window manager, or one
-  // that draws none), so it stays where it was first placed and is never centred again.
+  // On the screen at last: the window manager has framed the window by now, or it gives it no
+  // frame. Either way this is the last time the program places it.
   if (centrePending_ && watched == windowHandle() && event->type() == QEvent::Expose &&
       windowHandle()->isExposed()) {
     CentreOnceFramed();
@@ -125,14 +134,14 @@ void Window::LoadAndShow() {
   if (unloaded_ || program::HasEnded()) return;
 
   // Centred on the screen every time the window loads, title bar and border included. Under
-  // X11 the window manager adds the frame only after the window is mapped: a window placed
-  // before any frame was seen is centred again once, as soon as its frame is known, so that a
-  // later move by the user stands.
+  // X11 the window manager adds the frame only once the window is mapped; every window here
+  // gets the same frame, so one placed with the margins of an earlier window is mapped where it
+  // stays. The first is centred again once its frame is known, before a user can move it.
   setWindowState(Qt::WindowNoState);
-  centrePending_ = true;
-  winId();  // created first, so that a place given before it is shown means the client area
-  CentreOnScreen();
+  winId();  // created first, so that its place is always that of its client area
+  CentreOnScreen(KnownFrameMargins().value_or(QMargins()));
   show();
+  centrePending_ = true;
   CentreOnceFramed();  // platforms that know the frame at once
   if (centrePending_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
   RaiseAndActivate();
@@ -156,39 +165,24 @@ void Window::RaiseAndActivate() {
   activateWindow();
 }
 
-std::optional<QPoint> Window::CentredFramePlace() const {
+void Window::CentreOnScreen(const QMargins& frameMargins) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return std::nullopt;
-  QSize frame = frameGeometry().size();
-  if (!FrameKnown(*this) && KnownFrameMargins()) frame = size().grownBy(*KnownFrameMargins());
+  if (screen == nullptr) return;
+  const QSize frame = size().grownBy(frameMargins);
   const QRect area = screen->availableGeometry();
-  return QPoint(area.x() + (area.width() - frame.width()) / 2,
-                area.y() + (area.height() - frame.height()) / 2);
-}
-
-void Window::CentreOnScreen() {
-  const std::optional<QPoint> place = CentredFramePlace();
-  if (!place) return;
-  // A created window is placed by its frame once Qt knows the frame, and by its client area
-  // until then: that lies inside the frame by the margins an earlier window showed.
-  const std::optional<QMargins>& margins = KnownFrameMargins();
-  if (!FrameKnown(*this) && margins) {
-    move(*place + QPoint(margins->left(), margins->top()));
-  } else {
-    move(*place);
-  }
+  // The client area's corner, inside the frame by the margins. Placing the client area, not
+  // the frame, leaves nothing to what Qt last heard of the frame.
+  const QPoint client(area.x() + (area.width() - frame.width()) / 2 + frameMargins.left(),
+                      area.y() + (area.height() - frame.height()) / 2 + frameMargins.top());
+  if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
 void Window::CentreOnceFramed() {
-  if (!centrePending_ || !FrameKnown(*this)) return;
+  const std::optional<QMargins> margins = FrameMargins(*this);
+  if (!centrePending_ || !margins) return;
   StopWaitingForFrame();
-  const QRect frame = frameGeometry();
-  const QRect client = geometry();
-  KnownFrameMargins() = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                 frame.right() - client.right(), frame.bottom() - client.bottom());
-  // Placed with the margins of an earlier window it already stands there and is not moved.
-  const std::optional<QPoint> place = CentredFramePlace();
-  if (place && *place != frame.topLeft()) move(*place);
+  KnownFrameMargins() = margins;
+  CentreOnScreen(*margins);  // placed with these margins already, it does not move
 }
 
 void Window::StopWaitingForFrame() {

@@ -78,9 +78,8 @@ class Window : public QWidget {
  private:
   void ApplyColours();
   void RaiseAndActivate();
-  // Where the frame's top-left corner goes for the window to stand centred on the screen.
-  std::optional<QPoint> CentredFramePlace() const;
-  void CentreOnScreen();
+  // Puts the window's frame, of these margins, in the middle of the screen.
+  void CentreOnScreen(const QMargins& frameMargins);
   void CentreOnceFramed();
   void StopWaitingForFrame();
   std::vector<QWidget*> FocusOrder() const;

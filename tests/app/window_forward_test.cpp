@@ -67,7 +67,7 @@ TEST_F(WindowForwardTest, ACoveredWindowComesForwardWhereTheUserLeftIt) {
   const std::optional<QRect> opened = Desktop().FrameOf(XId(*invest));
   ASSERT_TRUE(opened);
   const QPoint moved = opened->topLeft() + QPoint(120, -60);
-  invest->move(moved);
+  Desktop().Move(XId(*invest), moved);
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return Desktop().FrameOf(XId(*invest)).value_or(QRect()).topLeft() == moved; },
       kWaitMs));

@@ -82,7 +82,7 @@ TEST_P(EveryWindowPlacementTest, OpensCentredWithItsFrameAndKeepsWhereTheUserPut
   const std::optional<QRect> centred = Desktop().FrameOf(XId(*window));
   ASSERT_TRUE(centred);
   const QPoint moved = centred->topLeft() + QPoint(-170, 90);
-  window->move(moved);  // a top-level window's position is that of its frame
+  Desktop().Move(XId(*window), moved);  // dragged by its title bar
   ASSERT_NO_FATAL_FAILURE(ExpectFrameAt(*window, [&](const QRect&) { return moved; }, "moved"));
 
   app::OpenWindow(windowClass);  // its button pressed again while it is open

@@ -97,7 +97,7 @@ bool XDesktop::IsMinimised(xcb_window_t client) {
 }
 
 void XDesktop::SendToRoot(xcb_window_t window, xcb_atom_t type, std::uint32_t data0,
-                          std::uint32_t data1) {
+                          std::uint32_t data1, std::uint32_t data2) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
@@ -105,6 +105,7 @@ void XDesktop::SendToRoot(xcb_window_t window, xcb_atom_t type, std::uint32_t da
   message.type = type;
   message.data.data32[0] = data0;
   message.data.data32[1] = data1;
+  message.data.data32[2] = data2;
   xcb_send_event(connection_, 0, root_,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
@@ -117,6 +118,14 @@ void XDesktop::Activate(xcb_window_t client) {
 
 void XDesktop::Minimise(xcb_window_t client) {
   SendToRoot(client, Atom("WM_CHANGE_STATE"), kIconicState, 0);
+}
+
+void XDesktop::Move(xcb_window_t client, const QPoint& frameCorner) {
+  // North-west gravity: the place is that of the frame's outer corner. Only x and y are given.
+  constexpr std::uint32_t kNorthWest = 1;
+  constexpr std::uint32_t kXAndY = (1u << 8) | (1u << 9);
+  SendToRoot(client, Atom("_NET_MOVERESIZE_WINDOW"), kNorthWest | kXAndY | (kSourceIsAPager << 12),
+             static_cast<std::uint32_t>(frameCorner.x()), static_cast<std::uint32_t>(frameCorner.y()));
 }
 
 void XDesktop::WatchFrames() {

@@ -31,9 +31,11 @@ class XDesktop {
   xcb_window_t ActiveWindow();  // _NET_ACTIVE_WINDOW, or 0
   bool IsMinimised(xcb_window_t client);  // WM_STATE says iconic
 
-  // As a taskbar does when the user picks a window, or minimises one.
+  // As a taskbar does when the user picks a window or minimises one, and as the user drags a
+  // window by its title bar: its frame's corner to that place.
   void Activate(xcb_window_t client);
   void Minimise(xcb_window_t client);
+  void Move(xcb_window_t client, const QPoint& frameCorner);
 
   // From now on, every frame the window manager makes, maps or moves is followed.
   void WatchFrames();
@@ -48,7 +50,8 @@ class XDesktop {
 
   xcb_atom_t Atom(const char* name);
   std::vector<std::uint32_t> Property32(xcb_window_t window, xcb_atom_t property);
-  void SendToRoot(xcb_window_t window, xcb_atom_t type, std::uint32_t data0, std::uint32_t data1);
+  void SendToRoot(xcb_window_t window, xcb_atom_t type, std::uint32_t data0, std::uint32_t data1,
+                  std::uint32_t data2 = 0);
   void TakeEvents();
 
   xcb_connection_t* connection_ = nullptr;
