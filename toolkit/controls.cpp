@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <limits>
 
+#include "toolkit/caption_wrap.h"
+
 namespace toolkit {
 
 namespace {
@@ -71,6 +73,32 @@ void Label::SetAlignment(Alignment alignment) {
     case Alignment::Right: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
     case Alignment::Centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
   }
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  const QString caption = text();
+  const Qt::LayoutDirection direction =
+      caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::Alignment alignment = QStyle::visualAlignment(direction, this->alignment());
+  // Where QLabel draws the caption; the toolkit gives a label no indent, nor a frame that would
+  // make one.
+  const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  const std::optional<QString> lines =
+      caption.isEmpty() ? std::nullopt
+                        : WrapCaption(caption, font(), this, area.size(), direction);
+  if (!lines) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  QStyleOption option;
+  option.initFrom(this);
+  const int flags = static_cast<int>(alignment) | (direction == Qt::LeftToRight
+                                                       ? Qt::TextForceLeftToRight
+                                                       : Qt::TextForceRightToLeft);
+  style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), *lines,
+                        foregroundRole());
 }
 
 void Label::PaintColours(QPalette& palette, const QPalette& desktop) const {

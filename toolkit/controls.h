@@ -69,6 +69,11 @@ class Label : public QLabel, public ControlInfo {
   void SetCaption(const QString& caption) { setText(caption); }
   void SetAlignment(Alignment alignment);
 
+ protected:
+  // A caption that Qt's word wrap shows whole is drawn by QLabel itself; any other is drawn from
+  // WrapCaption's lines, so that no number is cut at the edge or read in part as if whole.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void PaintColours(QPalette& palette, const QPalette& desktop) const override;
 };

@@ -2,6 +2,7 @@
 // "Calculate IOL POWER" and read the power and the power adjusted for the child's age.
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/window_test.h"
+#include "tests/toolkit/drawn_lines.h"
 #include "toolkit/program.h"
 
 namespace {
@@ -612,6 +614,62 @@ TEST_F(LensPowerPanelTest, GarbageInEveryBoxReadsAsItsLeadingNumber) {
     EXPECT_EQ(Caption("Label14"), kRangeMessage) << text.left(20).toStdString();
   }
 }
+
+// ---- Long results on the screen ----------------------------------------------------------
+
+// Results of up to 15 significant digits, a sign and a point often need both lines of their
+// label; entries that make no sense give results too long for them.
+struct LongResultCase {
+  const char* name;
+  QString length;
+  const char* k1;
+  const char* k2;
+  QString power;
+  QString adjusted;  // below 2 years
+  bool elided;       // too long for two lines
+};
+
+void PrintTo(const LongResultCase& c, std::ostream* os) { *os << c.name; }
+
+class LongResultTest : public LensPowerPanelTest,
+                       public ::testing::WithParamInterface<LongResultCase> {};
+
+TEST_P(LongResultTest, IsReadWholeOrEndsInAnEllipsisAndIsDrawnAtOnce) {
+  const LongResultCase& c = GetParam();
+  ChooseBiometry();
+  Type("Axl", c.length);
+  Type("K1", c.k1);
+  Type("K2", c.k2);
+  Click("Option1");  // Below 2 Years
+  CalculateSrkII();
+  EXPECT_EQ(Caption("Label4"), c.power);
+  EXPECT_EQ(Caption("Label5"), c.adjusted);
+  for (const char* name : {"Label4", "Label5"}) {
+    auto& label = Control<toolkit::Label>(WindowClass::Main, name);
+    QElapsedTimer timer;
+    timer.start();
+    label.grab();
+    EXPECT_LT(timer.elapsed(), 100) << name << " takes a noticeable time to draw";
+    EXPECT_TRUE(drawnlines::ShowsCaption(label, c.elided)) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, LongResultTest,
+    ::testing::Values(
+        LongResultCase{"Length30", "30", "43", "44", "3.84999999999999", "3.07999999999999",
+                       false},
+        LongResultCase{"LengthOf1e20", "1" + QString(20, u'0'), "43", "44",
+                       "-25" + QString(19, u'0'), "-2" + QString(20, u'0'), false},
+        LongResultCase{"Length31_3599999", "31.3599999", "44", "44", "0.000000250000013579665",
+                       "0.000000200000010863732", false},
+        LongResultCase{"LengthOf1e200", "1" + QString(200, u'0'), "43", "44",
+                       "-25" + QString(199, u'0'), "-2" + QString(200, u'0'), true},
+        LongResultCase{"LengthOf400Digits", k400Digits, "43", "44", kOutOfRange, kOutOfRange,
+                       false}),
+    [](const ::testing::TestParamInfo<LongResultCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // ---- Main's tab order ---------------------------------------------------------------------
 
