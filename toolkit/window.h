@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
