@@ -2,6 +2,8 @@
 // its button (or "Back", for Main) calls for it, as the window manager sees it. The desktop's
 // own moves (covering, minimising) are made as a taskbar makes them, not through the program.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -36,22 +38,35 @@ class WindowForwardTest : public DesktopTest {
         << window.objectName().toStdString() << " " << when << ": " << Describe(id);
   }
 
+  // Sends the request again until the window manager has carried it out, as a user clicks the
+  // taskbar again when a click was lost: now and then openbox passes over a request that comes
+  // just after the window it concerns changed hands.
+  static bool AskUntil(const std::function<void()>& request, const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+      request();
+      if (QTest::qWaitFor(done, kRetryMs)) return true;
+    } while (timer.elapsed() < kWaitMs);
+    return false;
+  }
+
   // The user picks the window on the taskbar: the window manager raises and activates it.
   static void DesktopActivates(const toolkit::Window& window) {
     const xcb_window_t id = XId(window);
-    Desktop().Activate(id);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return InFront(id) && QApplication::activeWindow() == &window; }, kWaitMs))
+    ASSERT_TRUE(AskUntil([&] { Desktop().Activate(id); },
+                         [&] { return InFront(id) && QApplication::activeWindow() == &window; }))
         << window.objectName().toStdString() << " activated by the desktop: " << Describe(id);
   }
 
   static void DesktopMinimises(const toolkit::Window& window) {
     const xcb_window_t id = XId(window);
-    Desktop().Minimise(id);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Desktop().IsMinimised(id) && window.isMinimized(); }, kWaitMs))
+    ASSERT_TRUE(AskUntil([&] { Desktop().Minimise(id); },
+                         [&] { return Desktop().IsMinimised(id) && window.isMinimized(); }))
         << window.objectName().toStdString() << " minimised by the desktop: " << Describe(id);
   }
+
+  static constexpr int kRetryMs = 1000;
 
   void SetUp() override {
     DesktopTest::SetUp();
@@ -67,10 +82,9 @@ TEST_F(WindowForwardTest, ACoveredWindowComesForwardWhereTheUserLeftIt) {
   const std::optional<QRect> opened = Desktop().FrameOf(XId(*invest));
   ASSERT_TRUE(opened);
   const QPoint moved = opened->topLeft() + QPoint(120, -60);
-  Desktop().Move(XId(*invest), moved);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return Desktop().FrameOf(XId(*invest)).value_or(QRect()).topLeft() == moved; },
-      kWaitMs));
+  ASSERT_TRUE(AskUntil([&] { Desktop().Move(XId(*invest), moved); }, [&] {
+    return Desktop().FrameOf(XId(*invest)).value_or(QRect()).topLeft() == moved;
+  }));
 
   ASSERT_NO_FATAL_FAILURE(DesktopActivates(Loaded(WindowClass::Main)));
   Click(WindowClass::Main, "Command11");
